@@ -87,7 +87,7 @@ StyleManager* StyleManager::GetInstance()
 StyleManager::StyleManager()
 {
     ReadColors();
-    style_sheet_ = ReadStyleSheetFolder(QString::fromLatin1(kComponentSheetFolder));
+    LoadBusinessQss(QString::fromLatin1(kComponentSheetFolder));
 }
 
 void StyleManager::ReadColors()
@@ -186,7 +186,12 @@ QString StyleManager::GetStyleSheet() const
 
 void StyleManager::LoadBusinessQss(const QString& folder)
 {
-    style_sheet_ += ReadStyleSheetFolder(folder);
+    for (const QString& path : StyleSheetFolderEntries(folder)) LoadQss(path);
+}
+
+void StyleManager::LoadQss(const QString& file_path)
+{
+    style_sheet_ += ReadStyleSheetFile(file_path);
 }
 
 int StyleManager::GetElementAdjustedValue(int value, FontSizeType font_size_type) const

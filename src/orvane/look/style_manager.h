@@ -150,6 +150,8 @@ private:
     StyleManager();
 
     void ReadColors();
+    // Appends one file, read as UTF-8; a file that cannot be opened adds nothing.
+    void LoadQss(const QString& file_path);
     int GetFontAdjustedPixelSize(int pixel_size, bool adjust_size) const;
     QStringList GetFontFamilies() const;
 

@@ -80,6 +80,8 @@ public:
         ColorLibBase = 0,
         ColorLibNeutral = 1,
     };
+    // Registered so that QML can call getColorString.
+    Q_ENUM(ColorLibType)
 
     static SkinManager* GetInstance();
 

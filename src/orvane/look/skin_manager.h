@@ -26,7 +26,7 @@ namespace orvane {
 class ORVANE_EXPORT SkinManager : public QObject {
     Q_OBJECT
 public:
-    enum BaseColorType {
+    enum BaseColorType : int {
         BaseColorInvalidType = 0,
         BaseColorPB = 1,
         BaseColorPR = 2,
@@ -46,7 +46,7 @@ public:
     };
     Q_ENUM(BaseColorType)
 
-    enum ColorNumber {
+    enum ColorNumber : int {
         ColorNumber0 = 0,
         ColorNumber5 = 1,
         ColorNumber10 = 2,
@@ -70,13 +70,13 @@ public:
     };
     Q_ENUM(ColorNumber)
 
-    enum NeutralColorType {
+    enum NeutralColorType : int {
         NeutralColorLight = 16,
         NeutralColorDark = 17,
     };
 
     // Any value other than ColorLibBase means the neutral scale.
-    enum ColorLibType {
+    enum ColorLibType : int {
         ColorLibBase = 0,
         ColorLibNeutral = 1,
     };

@@ -43,7 +43,7 @@ namespace orvane {
 class ORVANE_EXPORT StyleManager : public QObject {
     Q_OBJECT
 public:
-    enum BaseColorType {
+    enum BaseColorType : int {
         BaseColorBCNB = 0,
         BaseColorBCNW = 1,
         BaseColorBCNM = 2,
@@ -62,13 +62,13 @@ public:
     Q_ENUM(BaseColorType)
 
     // The value form in the "uNeutralColorType" property is "light" or "dark".
-    enum NeutralColorType {
+    enum NeutralColorType : int {
         NeutralColorLight = 0,
         NeutralColorDark = 1,
     };
     Q_ENUM(NeutralColorType)
 
-    enum TagColorType {
+    enum TagColorType : int {
         TagColorBG = 0,
         TagColorFTB = 1,
         TagColorIC = 2,
@@ -82,7 +82,7 @@ public:
 
     // Types 1 .. 5 scale element sizes by 13 .. 17 over 14 and shift font pixel sizes by
     // -1 .. +3. FontSizeCurrent is for arguments only: it stands for the current type.
-    enum FontSizeType {
+    enum FontSizeType : int {
         FontSizeCurrent = 0,
         FontSizeSmall = 1,
         FontSizeNormal = 2,
@@ -93,7 +93,7 @@ public:
     Q_ENUM(FontSizeType)
 
     // The two colour sets of separator lines; every non-zero value acts as LineStyleSubtle.
-    enum LineStyleType {
+    enum LineStyleType : int {
         LineStyleNormal = 0,
         LineStyleSubtle = 1,
     };

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <orvane/orvane_export.h>
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <unordered_map>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace orvane {
+
+// Fetches images by URL over HTTP and keeps the decoded images in memory, for the
+// pictures that widgets show beside their items.
+//
+// PromiseImageThenDo calls back at once, on the calling thread, when the URL is cached.
+// Otherwise it sends a plain GET for the URL as given (no headers, no redirect followed,
+// no timeout) and calls back on the GUI thread after storing the answer:
+// - a request that fails (an HTTP error status, a dropped connection, ...) is never
+//   answered and stores nothing;
+// - a body that does not decode as an image is stored, and handed over, as a null image;
+// - two calls for one URL before the first answer send two requests; each calls back,
+//   and the later answer replaces the earlier image;
+// - an empty callback is never called, but the image is still fetched and stored.
+//
+// The cache is bounded by store order, not by use. Before each store, when more than 200
+// URLs are listed, the oldest listing is dropped together with the image of its URL, so
+// 201 URLs stay listed. A URL stored again is listed again, and dropping its older
+// listing takes its current image as well: the cache may then hold fewer images than
+// there are listings. Lookups neither refresh nor reorder an entry, and nothing else
+// clears the cache.
+//
+// The network manager ends together with the application object, downloads in flight
+// included (those are never answered). A later download, under a new application
+// object, gets a fresh manager in its own thread. Use the loader from the GUI thread:
+// the cache is changed only there, without a lock.
+class ORVANE_EXPORT UrlImageLoader : public QObject {
+    Q_OBJECT
+public:
+    static UrlImageLoader* Instance();
+
+    void PromiseImageThenDo(const QString& url, std::function<void(QImage)> callback);
+    // A null image when the URL has no entry, which is also the case while its first
+    // download is running.
+    QImage GetImage(const QString& url);
+    bool IsImageInCache(const QString& url);
+
+private:
+    UrlImageLoader();
+    ~UrlImageLoader() override;
+
+    // The current manager; makes one in the calling thread when there is none.
+    QNetworkAccessManager* NetworkAccess();
+    void OnReplyFinished(QNetworkReply* reply, const QString& url,
+                         const std::function<void(QImage)>& callback);
+    void Store(const QString& url, const QImage& image);
+    // Run by the application object's destructor.
+    static void EndNetworkAccess();
+
+    int limit_;
+    QStringList order_;
+    std::unordered_map<QString, QImage> cache_;
+    QPointer<QNetworkAccessManager> network_access_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+
+class QFont;
+class QWidget;
+
+namespace orvane {
+
+// The top-left corner of `reference` in the coordinates of the badge's parent widget:
+// mapped through the widget tree when the parent is one of the reference's ancestors,
+// through global coordinates otherwise (mapTo() would fail there); (0, 0) for a badge
+// without a parent.
+QPoint ReferenceTopLeftInParent(const QWidget* badge, const QWidget* reference);
+
+// The pixel size of `font`, or for a font sized in points the pixel size it comes out
+// at, so that line heights and badge sizes never turn negative.
+int EffectivePixelSize(const QFont& font);
+
+}  // namespace orvane

@@ -1,0 +1,145 @@
+#include "gallery_window.h"
+
+#include "gallery_page.h"
+#include "gallery_text.h"
+#include "look_bar.h"
+#include "page_registry.h"
+
+#include <orvane/look/style_manager.h>
+#include <orvane/look/translation_manager.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace gallery {
+
+namespace {
+
+constexpr QSize kInitialSize(1240, 800);
+constexpr int kPageListWidth = 220;
+constexpr QSize kMaximumFittedSize(3000, 4000);
+
+}  // namespace
+
+GalleryWindow::GalleryWindow()
+{
+    ApplyFontSize();
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    look_bar_ = new LookBar(central);
+    column->addWidget(look_bar_);
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    page_list_ = new QListWidget(central);
+    page_list_->setObjectName(QStringLiteral("page_list_"));
+    page_list_->setFixedWidth(kPageListWidth);
+    page_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    body->addWidget(page_list_);
+    page_stack_ = new QStackedWidget(central);
+    page_stack_->setObjectName(QStringLiteral("page_stack_"));
+    body->addWidget(page_stack_, 1);
+    column->addLayout(body, 1);
+    setCentralWidget(central);
+
+    for (int i = 0; i < Pages().size(); ++i) {
+        page_list_->addItem(QString());
+    }
+    connect(page_list_, &QListWidget::currentRowChanged, page_stack_, &QStackedWidget::setCurrentIndex);
+
+    RebuildTexts();
+    BuildPages();
+    page_list_->setCurrentRow(0);
+    resize(kInitialSize);
+
+    connect(orvane::TranslationManager::GetInstance(), &orvane::TranslationManager::SignalLanguageTypeChanged,
+            this, [this] {
+                RebuildTexts();
+                BuildPages();
+            });
+    connect(orvane::StyleManager::GetInstance(), &orvane::StyleManager::SignalFontSizeTypeChanged, this,
+            [this] {
+                ApplyFontSize();
+                RebuildTexts();
+                BuildPages();
+                // Widgets styled by the host sheet fix their font when polished: polish them all
+                // again so that they take the new size.
+                qApp->setStyleSheet(qApp->styleSheet());
+            });
+}
+
+int GalleryWindow::PageCount() const
+{
+    return pages_.size();
+}
+
+GalleryPage* GalleryWindow::ShowPage(int index)
+{
+    page_list_->setCurrentRow(index);
+    return pages_.value(index);
+}
+
+void GalleryWindow::FitCurrentPage()
+{
+    auto* page = qobject_cast<GalleryPage*>(page_stack_->currentWidget());
+    if (page == nullptr || page->widget() == nullptr) {
+        return;
+    }
+    const QSize content = page->widget()->sizeHint();
+    const QSize chrome = size() - page->viewport()->size();
+    resize(std::min(std::max(kInitialSize.width(), chrome.width() + content.width()),
+                    kMaximumFittedSize.width()),
+           std::min(std::max(kInitialSize.height(), chrome.height() + content.height()),
+                    kMaximumFittedSize.height()));
+}
+
+QRect GalleryWindow::PageArea() const
+{
+    return QRect(page_stack_->mapTo(this, QPoint(0, 0)), page_stack_->size());
+}
+
+void GalleryWindow::BuildPages()
+{
+    const int current = std::max(page_stack_->currentIndex(), 0);
+    for (GalleryPage* page : qAsConst(pages_)) {
+        page_stack_->removeWidget(page);
+        // A page may be the sender of what brought us here.
+        page->deleteLater();
+    }
+    pages_.clear();
+    for (const PageEntry& entry : Pages()) {
+        GalleryPage* page = entry.create(Text(entry.title_key), page_stack_);
+        page->setObjectName(QString::fromUtf8(entry.id));
+        pages_.append(page);
+        page_stack_->addWidget(page);
+    }
+    page_stack_->setCurrentIndex(current);
+}
+
+void GalleryWindow::ApplyFontSize()
+{
+    // The host sheet gives every widget its font family, and a widget styled so no longer
+    // takes its parent's font: the size has to come from the application font, which
+    // every widget starts from.
+    QApplication::setFont(AdjustedFont(kBodyPixelSize));
+}
+
+void GalleryWindow::RebuildTexts()
+{
+    setWindowTitle(Text("GALLERY_TITLE"));
+    look_bar_->RebuildTexts();
+    for (int i = 0; i < Pages().size(); ++i) {
+        page_list_->item(i)->setText(Text(Pages()[i].title_key));
+    }
+}
+
+}  // namespace gallery

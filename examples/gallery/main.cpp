@@ -1,0 +1,124 @@
+// The example host: shows every component of the library on pages by family, with the
+// look switches a host offers its users.
+//
+//   orvane_gallery                  opens the gallery
+//   orvane_gallery --screenshots DIR
+//                                   writes a picture of every page, light and dark, to
+//                                   DIR and exits; needs no display
+#include "gallery_window.h"
+#include "screenshot_runner.h"
+
+#include <orvane/application/application.h>
+#include <orvane/application/init_components.h>
+#include <orvane/application/log.h>
+#include <orvane/look/skin_manager.h>
+#include <orvane/look/translation_manager.h>
+#include <orvane/qml/qml_confirmation_dialog.h>
+#include <orvane/qml/qml_dialog.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr char kScreenshotsOption[] = "--screenshots";
+constexpr int kUsageError = 2;
+
+// Passes the library's log lines to the standard error stream.
+class StandardErrorLogSink : public vesk::LogSink {
+public:
+    void Write(int level, const char* text, int length) override
+    {
+        std::fprintf(stderr, "orvane[%d] %.*s\n", level, length, text);
+    }
+};
+
+// The folder given after the screenshots option, empty when the option is absent, and
+// whether the command line is usable.
+struct Arguments {
+    QString screenshot_folder;
+    bool valid = true;
+};
+
+Arguments ParseArguments(int argc, char** argv)
+{
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], kScreenshotsOption) != 0) {
+            continue;
+        }
+        if (i + 1 >= argc) {
+            arguments.valid = false;
+            break;
+        }
+        arguments.screenshot_folder = QString::fromLocal8Bit(argv[++i]);
+    }
+    return arguments;
+}
+
+// Screenshots need no display: without one, draw offscreen, with Qt Quick's software
+// renderer, which needs no graphics driver either.
+void UseOffscreenWithoutDisplay()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    }
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
+        qputenv("QT_QUICK_BACKEND", QByteArrayLiteral("software"));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const Arguments arguments = ParseArguments(argc, argv);
+    if (!arguments.valid) {
+        std::fprintf(stderr, "usage: %s [%s DIR]\n", argv[0], kScreenshotsOption);
+        return kUsageError;
+    }
+    const bool taking_screenshots = !arguments.screenshot_folder.isEmpty();
+    if (taking_screenshots) {
+        UseOffscreenWithoutDisplay();
+    }
+
+    // The library reads the theme when its managers are first used, which the
+    // application object already does: register the resources before it.
+    Q_INIT_RESOURCE(theme);
+    Q_INIT_RESOURCE(gallery);
+    orvane::Application app(argc, argv);
+
+    StandardErrorLogSink log_sink;
+    orvane::ComponentEngineContext context;
+    context.log_writer = &log_sink;
+    orvane::InitComponents(context);
+    orvane::TranslationManager::GetInstance()->SetTranslationConfigFlag(true);
+
+    orvane::SkinManager* skin = orvane::SkinManager::GetInstance();
+    app.setStyleSheet(skin->GetSkin());
+    QObject::connect(skin, &orvane::SkinManager::signalUpdateStyle, &app,
+                     [&app, skin] { app.setStyleSheet(skin->GetSkin()); });
+
+    gallery::GalleryWindow window;
+    orvane::QmlDialog::setDefaultReferenceWidget(&window);
+    orvane::QmlConfirmationDialog::GetInstance()->setDefaultReferenceWidget(&window);
+    window.show();
+
+    std::unique_ptr<gallery::ScreenshotRunner> runner;
+    if (taking_screenshots) {
+        runner = std::make_unique<gallery::ScreenshotRunner>(&window, arguments.screenshot_folder);
+        QObject::connect(runner.get(), &gallery::ScreenshotRunner::Finished, &app, &QCoreApplication::exit,
+                         Qt::QueuedConnection);
+        QTimer::singleShot(0, runner.get(), &gallery::ScreenshotRunner::Start);
+    }
+    const int exit_code = app.exec();
+    // The library keeps the writer until it is unloaded, which is after this one is gone.
+    vesk::VESKLogWriter::Instance().SetSink(nullptr);
+    return exit_code;
+}

@@ -1,0 +1,31 @@
+#include "page_registry.h"
+
+#include "pages/badges_page.h"
+#include "pages/colours_page.h"
+#include "pages/labels_page.h"
+#include "pages/qml_dialogs_page.h"
+
+namespace gallery {
+
+namespace {
+
+template <typename Page>
+GalleryPage* Make(const QString& title, QWidget* parent)
+{
+    return new Page(title, parent);
+}
+
+}  // namespace
+
+const QVector<PageEntry>& Pages()
+{
+    static const QVector<PageEntry> pages = {
+        {"colours", "GALLERY_PAGE_COLOURS", &Make<ColoursPage>},
+        {"labels", "GALLERY_PAGE_LABELS", &Make<LabelsPage>},
+        {"badges", "GALLERY_PAGE_BADGES", &Make<BadgesPage>},
+        {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
+    };
+    return pages;
+}
+
+}  // namespace gallery

@@ -2,6 +2,7 @@
 
 #include "pages/badges_page.h"
 #include "pages/colours_page.h"
+#include "pages/fixed_colour_buttons_page.h"
 #include "pages/labels_page.h"
 #include "pages/qml_dialogs_page.h"
 
@@ -22,6 +23,7 @@ const QVector<PageEntry>& Pages()
     static const QVector<PageEntry> pages = {
         {"colours", "GALLERY_PAGE_COLOURS", &Make<ColoursPage>},
         {"labels", "GALLERY_PAGE_LABELS", &Make<LabelsPage>},
+        {"fixed-buttons", "GALLERY_PAGE_FIXED_BUTTONS", &Make<FixedColourButtonsPage>},
         {"badges", "GALLERY_PAGE_BADGES", &Make<BadgesPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
     };

@@ -17,6 +17,8 @@
 #include <orvane/qml/qml_dialog.h>
 
 #include <QByteArray>
+#include <QFont>
+#include <QFontDatabase>
 #include <QString>
 #include <QTimer>
 
@@ -74,6 +76,19 @@ void UseOffscreenWithoutDisplay()
     }
 }
 
+// The library asks for "Segoe UI" and "Microsoft YaHei". Where they are not installed,
+// the gallery names a font that has both Latin and CJK glyphs: a font without CJK would
+// leave those to a fallback whose taller lines the widgets' metrics do not know of.
+void UseInstalledFontsForTheLibrarysFamilies()
+{
+    const QString cjk_font = QStringLiteral("Noto Sans CJK SC");
+    if (!QFontDatabase().families().contains(cjk_font)) return;
+    for (const char* family : {"Segoe UI", "Microsoft YaHei"}) {
+        if (!QFontDatabase().families().contains(QLatin1String(family)))
+            QFont::insertSubstitution(QLatin1String(family), cjk_font);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -93,6 +108,7 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(theme);
     Q_INIT_RESOURCE(gallery);
     orvane::Application app(argc, argv);
+    UseInstalledFontsForTheLibrarysFamilies();
 
     StandardErrorLogSink log_sink;
     orvane::ComponentEngineContext context;

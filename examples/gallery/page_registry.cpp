@@ -5,6 +5,7 @@
 #include "pages/fixed_colour_buttons_page.h"
 #include "pages/labels_page.h"
 #include "pages/qml_dialogs_page.h"
+#include "pages/scroll_text_page.h"
 
 namespace gallery {
 
@@ -25,6 +26,7 @@ const QVector<PageEntry>& Pages()
         {"labels", "GALLERY_PAGE_LABELS", &Make<LabelsPage>},
         {"fixed-buttons", "GALLERY_PAGE_FIXED_BUTTONS", &Make<FixedColourButtonsPage>},
         {"badges", "GALLERY_PAGE_BADGES", &Make<BadgesPage>},
+        {"scroll-text", "GALLERY_PAGE_SCROLL_TEXT", &Make<ScrollTextPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
     };
     return pages;

@@ -1,0 +1,235 @@
+#include "scroll_text_page.h"
+
+#include "../gallery_text.h"
+
+#include <orvane/controls/scroll/scroll_content_widget.h>
+#include <orvane/controls/text/text_browser.h>
+#include <orvane/controls/text/ux_text_browser.h>
+#include <orvane/look/style_manager.h>
+#include <orvane/utils/widget_functions.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace gallery {
+
+namespace {
+
+using orvane::StyleManager;
+
+constexpr QSize kScrolledSize(220, 120);
+constexpr QSize kStateSize(128, 64);
+constexpr QSize kColumnSize(220, 150);
+constexpr QSize kRowSize(320, 40);
+constexpr int kAutoHeightWidth = 220;
+constexpr int kScrolledLines = 30;
+constexpr int kColumnItems = 8;
+constexpr int kRowItems = 10;
+constexpr int kColumnItemHeight = 36;
+constexpr int kRowItemWidth = 72;
+constexpr int kTextPixelSize = 14;
+
+enum class State { Normal, Hover, Focus, Disabled, NoBorder, Empty };
+
+const State kStates[] = {State::Normal,   State::Hover,    State::Focus,
+                         State::Disabled, State::NoBorder, State::Empty};
+
+QString NumberedLines(const char* key, int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i) lines << Text(key).arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QSize Scaled(const QSize& size)
+{
+    return AdjustedSize(size);
+}
+
+// Lays the document out now, so that the scroll range is known before the pointer
+// comes.
+void LayOutNow(QTextEdit* edit)
+{
+    edit->document()->documentLayout()->documentSize();
+}
+
+void SendEnter(QWidget* widget)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(widget, &enter);
+}
+
+// The browser writes these states itself on the pointer's enter and on presses; here
+// they are set so that they show in a still picture.
+orvane::TextBrowser* MakeStateBrowser(State state)
+{
+    auto* browser = new orvane::TextBrowser;
+    browser->setFixedSize(Scaled(kStateSize));
+    browser->SetBorderStyle(state == State::NoBorder ? orvane::TextBrowser::NoBorder
+                                                     : orvane::TextBrowser::HasBorder);
+    browser->SetText(Text("GALLERY_TEXT_SAMPLE"));
+    switch (state) {
+        case State::Hover:
+            browser->setProperty("uHover", orvane::BoolToString(true));
+            break;
+        case State::Focus:
+            browser->setProperty("uFocus", orvane::BoolToString(true));
+            break;
+        case State::Disabled:
+            browser->setEnabled(false);
+            break;
+        case State::Empty:
+            browser->clear();
+            break;
+        case State::Normal:
+        case State::NoBorder:
+            break;
+    }
+    orvane::Polish(browser, true);
+    return browser;
+}
+
+orvane::UxTextBrowser* MakeThemedBrowser(const QString& text)
+{
+    auto* browser = new orvane::UxTextBrowser;
+    browser->SetFontSizeTypeChangeAware(true);
+    browser->setPlainText(text);
+    return browser;
+}
+
+QLabel* MakeItem(const QString& text)
+{
+    auto* item = new QLabel(text);
+    item->setObjectName(QStringLiteral("scroll_item_"));
+    item->setAlignment(Qt::AlignCenter);
+    return item;
+}
+
+}  // namespace
+
+ScrollTextPage::ScrollTextPage(const QString& title, QWidget* parent) : GalleryPage(title, parent)
+{
+    AddScrollBars();
+    AddScrollContainers();
+    AddTextBrowsers();
+}
+
+QWidget* ScrollTextPage::ThemedFrame(QWidget* content)
+{
+    auto* frame = new QWidget;
+    frame->setObjectName(QStringLiteral("themed_scroll_frame_"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    auto apply_sheet = [frame] { frame->setStyleSheet(StyleManager::GetInstance()->GetStyleSheet()); };
+    apply_sheet();
+    connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, frame, apply_sheet);
+    return frame;
+}
+
+void ScrollTextPage::AddScrollBars()
+{
+    QGridLayout* section = AddSection(Text("GALLERY_SCROLL_BARS"));
+    const QString lines = NumberedLines("GALLERY_SCROLL_LINE", kScrolledLines);
+    for (const bool over : {false, true}) {
+        auto* browser = new orvane::TextBrowser;
+        browser->setFixedSize(Scaled(kScrolledSize));
+        browser->SetBorderStyle(orvane::TextBrowser::HasBorder);
+        browser->setPlainText(lines);
+        auto* themed = MakeThemedBrowser(lines);
+        themed->setFixedSize(Scaled(kScrolledSize));
+        if (over) {
+            hovered_browser_ = browser;
+            hovered_themed_browser_ = themed;
+        }
+        AddRow(section, Text(over ? "GALLERY_SCROLL_POINTER_OVER" : "GALLERY_SCROLL_POINTER_AWAY"),
+               {browser, ThemedFrame(themed)});
+    }
+}
+
+void ScrollTextPage::AddScrollContainers()
+{
+    QGridLayout* section = AddSection(Text("GALLERY_SCROLL_CONTAINER"));
+
+    auto* column = new orvane::ScrollContentWidget;
+    column->setFixedSize(Scaled(kColumnSize));
+    for (int i = 1; i <= kColumnItems; ++i) {
+        QLabel* item = MakeItem(Text("GALLERY_SCROLL_ITEM").arg(i));
+        item->setFixedHeight(AdjustedValue(kColumnItemHeight));
+        column->AddWidget(item);
+    }
+    hovered_column_ = column;
+    AddRow(section, Text("GALLERY_SCROLL_COLUMN"), {column});
+
+    // A row hides its bar for good and scrolls by the wheel alone.
+    auto* row = new orvane::ScrollContentWidget(orvane::ScrollContentWidget::LayoutHorizontal, nullptr);
+    row->setFixedSize(Scaled(kRowSize));
+    row->SetScrollVisible(false);
+    for (int i = 1; i <= kRowItems; ++i) {
+        QLabel* item = MakeItem(Text("GALLERY_SCROLL_ITEM").arg(i));
+        item->setFixedWidth(AdjustedValue(kRowItemWidth));
+        row->AddWidget(item);
+    }
+    AddRow(section, Text("GALLERY_SCROLL_ROW"), {row});
+}
+
+void ScrollTextPage::AddTextBrowsers()
+{
+    QGridLayout* section = AddSection(Text("GALLERY_TEXT_BROWSERS"));
+
+    QVector<QWidget*> states;
+    for (const State state : kStates) states.append(MakeStateBrowser(state));
+    AddRow(section, Text("GALLERY_TEXT_FIXED"), states);
+
+    auto* auto_height = new orvane::TextBrowser;
+    auto_height->setFixedWidth(AdjustedValue(kAutoHeightWidth));
+    auto_height->SetAutoAdjustHeight(true);
+    auto_height->SetText(Text("GALLERY_TEXT_LONG"));
+    AddRow(section, Text("GALLERY_TEXT_AUTO_HEIGHT"), {auto_height});
+
+    QFont font;
+    font.setPixelSize(kTextPixelSize);
+    auto* themed = MakeThemedBrowser(Text("GALLERY_TEXT_LONG"));
+    themed->setFixedWidth(AdjustedValue(kAutoHeightWidth));
+    themed->SetHeightAdaptive(true);
+    auto* paragraph = MakeThemedBrowser(Text("GALLERY_TEXT_LONG"));
+    paragraph->setFixedWidth(AdjustedValue(kAutoHeightWidth));
+    paragraph->SetIsParagragh(true);
+    paragraph->SetFont(font);
+    paragraph->SetHeightAdaptive(true);
+    auto* disabled = MakeThemedBrowser(Text("GALLERY_TEXT_LONG"));
+    disabled->setFixedWidth(AdjustedValue(kAutoHeightWidth));
+    disabled->SetHeightAdaptive(true);
+    disabled->setEnabled(false);
+    auto* themed_row = new QWidget;
+    auto* themed_layout = new QHBoxLayout(themed_row);
+    themed_layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* browser :
+         {static_cast<QWidget*>(themed), static_cast<QWidget*>(paragraph), static_cast<QWidget*>(disabled)})
+        themed_layout->addWidget(browser, 0, Qt::AlignTop);
+    AddRow(section, Text("GALLERY_TEXT_THEMED"), {ThemedFrame(themed_row)});
+}
+
+void ScrollTextPage::PrepareScreenshot()
+{
+    // The fixed-colour bars fade in on their parent's enter; the themed bar reads the
+    // pointer position itself.
+    if (hovered_browser_) {
+        LayOutNow(hovered_browser_);
+        SendEnter(hovered_browser_);
+    }
+    if (hovered_column_) SendEnter(hovered_column_->GetScrollArea());
+    if (hovered_themed_browser_) {
+        LayOutNow(hovered_themed_browser_);
+        QCursor::setPos(hovered_themed_browser_->mapToGlobal(hovered_themed_browser_->rect().center()));
+        SendEnter(hovered_themed_browser_);
+    }
+}
+
+}  // namespace gallery

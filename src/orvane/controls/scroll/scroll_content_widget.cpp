@@ -1,0 +1,188 @@
+#include "scroll_content_widget.h"
+
+#include "scroll_bar.h"
+
+#include <orvane/utils/layout_functions.h>
+
+#include <QLayout>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace orvane {
+namespace {
+
+const QColor kTransparent(0, 255, 0, 0);
+constexpr int kStepsPerNotch = 5;
+// The content widget of a column stays this much narrower than the scroll area.
+constexpr int kColumnWidthReserve = 2;
+
+QWidget* NewBackground()
+{
+    auto* background = new QWidget;
+    background->setObjectName(QStringLiteral("scroll_content_bg"));
+    quSetBackgroundColor(background, kTransparent);
+    return background;
+}
+
+}  // namespace
+
+ScrollContentWidget::ScrollContentWidget(QWidget* parent) : QWidget(parent), background_(NewBackground())
+{
+    scroll_area_ = new QScrollArea(this);
+    SetUpScrollArea(QSizePolicy::Fixed);
+    scroll_area_->setFrameShape(QFrame::NoFrame);
+    scroll_bar_ = new ScrollBar(scroll_area_);
+    scroll_bar_->SetOriginalScrollBar(scroll_area_->verticalScrollBar());
+    quSetBackgroundColor(scroll_area_, kTransparent);
+    setObjectName(QStringLiteral("ScrollContentWidget"));
+}
+
+ScrollContentWidget::ScrollContentWidget(LayoutDirection direction, QWidget* parent)
+    : QWidget(parent), background_(NewBackground()), direction_(direction)
+{
+    scroll_area_ = new QScrollArea(this);
+    SetUpScrollArea(QSizePolicy::Expanding);
+    quSetBackgroundColor(scroll_area_, kTransparent);
+    scroll_bar_ = new ScrollBar(direction_ != LayoutHorizontal ? Qt::Vertical : Qt::Horizontal, scroll_area_);
+    setObjectName(QStringLiteral("ScrollContentWidget"));
+    SetDirectrion(direction_);
+}
+
+ScrollContentWidget::~ScrollContentWidget()
+{
+    // The added widgets die with the content widget, after this object's members.
+    for (QWidget* widget : qAsConst(widgets_)) disconnect(widget, nullptr, this, nullptr);
+}
+
+void ScrollContentWidget::SetUpScrollArea(QSizePolicy::Policy vertical_policy)
+{
+    scroll_area_->setSizePolicy(QSizePolicy::Expanding, vertical_policy);
+    scroll_area_->setWidget(background_);
+    scroll_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ScrollContentWidget::AddWidget(QWidget* widget)
+{
+    if (!widget) return;
+    widget->setParent(background_);
+    QLayout* layout = quGetOrCreateBoxLayout(background_, direction_ == LayoutVertical, 0, 0);
+    // A widget destroyed or a layout replaced since the last addition leaves fewer items
+    // than additions; never insert past the end.
+    const int index = qMin(next_index_, layout->count());
+    quInsertToLayout(layout, index, widget, 1, Qt::AlignCenter, 0);
+    next_index_ = index + 1;
+    widget->show();
+    background_->adjustSize();
+    widgets_.append(widget);
+    connect(widget, &QObject::destroyed, this, &ScrollContentWidget::OnWidgetDestroyed, Qt::UniqueConnection);
+}
+
+void ScrollContentWidget::RemoveWidget(QWidget* widget)
+{
+    if (!widget || !widgets_.contains(widget)) return;
+    widgets_.removeAll(widget);
+    disconnect(widget, &QObject::destroyed, this, &ScrollContentWidget::OnWidgetDestroyed);
+    if (QLayout* layout = background_->layout()) {
+        if (layout->indexOf(widget) >= 0) {
+            layout->removeWidget(widget);
+            next_index_ = qMax(0, next_index_ - 1);
+        }
+    }
+    widget->hide();
+    background_->adjustSize();
+}
+
+void ScrollContentWidget::OnWidgetDestroyed(QObject* object)
+{
+    // The widget is half destroyed: compare addresses only.
+    widgets_.erase(
+        std::remove_if(widgets_.begin(), widgets_.end(),
+                       [object](QWidget* widget) { return static_cast<QObject*>(widget) == object; }),
+        widgets_.end());
+}
+
+void ScrollContentWidget::AdjustBgSize()
+{
+    background_->adjustSize();
+}
+
+void ScrollContentWidget::ScrollToWidget(QWidget* widget, int xmargin, int ymargin)
+{
+    if (!widget) return;
+    scroll_area_->ensureWidgetVisible(widget, xmargin, ymargin);
+}
+
+void ScrollContentWidget::SetBgColor(const QColor& color)
+{
+    quSetBackgroundColor(this, color);
+    quSetBackgroundColor(scroll_area_, color);
+    quSetBackgroundColor(background_, color);
+}
+
+void ScrollContentWidget::SetDirectrion(LayoutDirection direction)
+{
+    direction_ = direction;
+    const bool column = direction == LayoutVertical;
+    scroll_bar_->SetOriginalScrollBar(column ? scroll_area_->verticalScrollBar()
+                                             : scroll_area_->horizontalScrollBar());
+    QLayout* layout = quGetOrCreateBoxLayout(this, column, 0, 0);
+    if (layout->indexOf(scroll_area_) < 0) layout->addWidget(scroll_area_);
+    if (direction == LayoutHorizontal)
+        background_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    else
+        background_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    background_->show();
+    scroll_area_->show();
+}
+
+void ScrollContentWidget::SetScrollVisible(bool visible)
+{
+    scroll_bar_->SetHideBarForever(!visible);
+}
+
+void ScrollContentWidget::SetBaseScrollStep(int step)
+{
+    base_scroll_step_ = step;
+}
+
+QScrollArea* ScrollContentWidget::GetScrollArea()
+{
+    return scroll_area_;
+}
+
+void ScrollContentWidget::doScroll(bool forward, int steps)
+{
+    if (!scroll_bar_) return;
+    const int distance = steps * base_scroll_step_;
+    scroll_bar_->setValue(scroll_bar_->value() + (forward ? distance : -distance));
+}
+
+void ScrollContentWidget::wheelEvent(QWheelEvent* event)
+{
+    // The dominant direction of the turn, as one number.
+    const QPoint angle = event->angleDelta();
+    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+    if (delta == 0) return;
+    doScroll(delta < 0, kStepsPerNotch);
+}
+
+void ScrollContentWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scroll_area_->setFixedSize(event->size());
+    if (direction_ != LayoutHorizontal) {
+        background_->setFixedWidth(scroll_area_->contentsRect().width() - kColumnWidthReserve);
+        for (QWidget* widget : qAsConst(widgets_)) widget->setFixedWidth(background_->width());
+    } else {
+        background_->setFixedHeight(scroll_area_->contentsRect().height());
+        for (QWidget* widget : qAsConst(widgets_)) widget->setFixedHeight(background_->height());
+    }
+}
+
+}  // namespace orvane

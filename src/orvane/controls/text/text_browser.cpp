@@ -1,0 +1,220 @@
+#include "text_browser.h"
+
+#include <orvane/controls/scroll/scroll_bar.h>
+#include <orvane/utils/style_state_p.h>
+#include <orvane/utils/text_limit_p.h>
+#include <orvane/utils/window_press_p.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+
+namespace orvane {
+namespace {
+
+const char kHasBorder[] = "has_border";
+const char kNoBorder[] = "no_border";
+
+// Web addresses: a scheme or "www" and any one character, a dotted host ending in 2 to 4
+// letters, an optional port and an optional path. "." outside brackets matches any
+// character, line breaks included.
+const QRegularExpression& UrlPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("((http[s]{0,1}|ftp)://[a-zA-Z0-9\\.\\-]+\\.([a-zA-Z]{2,4})(:\\d+)?"
+                       "(/[a-zA-Z0-9\\.\\-~!@#$%^&*+?:_/=<>]*)?)|"
+                       "(www.[a-zA-Z0-9\\.\\-]+\\.([a-zA-Z]{2,4})(:\\d+)?"
+                       "(/[a-zA-Z0-9\\.\\-~!@#$%^&*+?:_/=<>]*)?)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
+bool ReadsTrue(const QWidget* widget, const char* name)
+{
+    return widget->property(name).toBool();
+}
+
+}  // namespace
+
+TextBrowser::TextBrowser(QWidget* parent) : QTextBrowser(parent)
+{
+    scroll_bar_ = new ScrollBar(this);
+    setFrameShape(QFrame::NoFrame);
+    setOpenExternalLinks(false);
+    setOpenLinks(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_bar_->SetOriginalScrollBar(verticalScrollBar());
+    connect(this, &QTextEdit::textChanged, this, &TextBrowser::OnTextChanged);
+    qApp->installEventFilter(this);
+}
+
+void TextBrowser::SetText(const QString& text)
+{
+    clear();
+    const QList<QPair<QString, bool>> pieces = GetSplitTextLinkList(text);
+    for (const QPair<QString, bool>& piece : pieces) {
+        if (piece.second)
+            insertHtml(piece.first.toHtmlEscaped());
+        else
+            insertPlainText(piece.first);
+    }
+}
+
+QList<QPair<QString, bool>> TextBrowser::GetSplitTextLinkList(const QString& text)
+{
+    QList<QPair<QString, bool>> pieces;
+    int rest = 0;  // start of the text not yet split
+    QRegularExpressionMatchIterator matches = UrlPattern().globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const int start = match.capturedStart();
+        if (start > rest) pieces.append({text.mid(rest, start - rest), false});
+        pieces.append({match.captured(), true});
+        rest = match.capturedEnd();
+    }
+    pieces.append({text.mid(rest), false});
+    return pieces;
+}
+
+void TextBrowser::SetMaxLength(int max_length)
+{
+    max_length_ = max_length;
+}
+
+void TextBrowser::SetBorderStyle(BorderStyle border_style)
+{
+    border_style_ = border_style;
+    SetStateProperty(this, "uType", QString::fromLatin1(border_style_ == HasBorder ? kHasBorder : kNoBorder));
+}
+
+void TextBrowser::SetAutoAdjustHeight(bool on)
+{
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    if (on)
+        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &TextBrowser::OnAdjustHeight,
+                Qt::UniqueConnection);
+    else
+        disconnect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                   &TextBrowser::OnAdjustHeight);
+}
+
+void TextBrowser::SetAutoAdjustWidth(bool on)
+{
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    if (on)
+        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &TextBrowser::OnAdjustWidth,
+                Qt::UniqueConnection);
+    else
+        disconnect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                   &TextBrowser::OnAdjustWidth);
+}
+
+void TextBrowser::OnAdjustHeight()
+{
+    setFixedHeight(int(document()->size().height()));
+    emit SignalAdjustHeightFinished();
+}
+
+void TextBrowser::OnAdjustWidth()
+{
+    setFixedWidth(int(document()->idealWidth()));
+}
+
+void TextBrowser::SetFixedLineHeight(int height)
+{
+    QTextBlockFormat format;
+    format.setLineHeight(height, QTextBlockFormat::FixedHeight);
+    textCursor().setBlockFormat(format);
+}
+
+void TextBrowser::SetScrollBarHorizontalOffset(int offset)
+{
+    scroll_bar_->SetHorizontalOffset(offset);
+}
+
+ScrollBar* TextBrowser::GetVerticalScrollBar()
+{
+    return scroll_bar_;
+}
+
+bool TextBrowser::IsEmpty()
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    return cursor.position() == 0;
+}
+
+void TextBrowser::OnTextChanged()
+{
+    // A limit below 0 leaves no room at all, as 0 does. The cut changes the text once
+    // more; that nested call finds nothing left to cut.
+    CutTextToLength(document(), qMax(0, max_length_));
+    SetStateProperty(this, "uIsEmpty", IsEmpty(), StateWrite::WhenChanged);
+}
+
+void TextBrowser::SetFocus(bool on)
+{
+    if (ReadsTrue(this, "uFocus") == on) return;
+    QPointer<TextBrowser> alive(this);
+    if (on) {
+        setFocus(Qt::OtherFocusReason);
+        emit SignalFocusIn();
+    } else {
+        clearFocus();
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(0);
+        setTextCursor(cursor);
+        emit SignalFocusOut();
+    }
+    // A slot may have deleted the browser.
+    if (!alive) return;
+    SetStateProperty(this, "uFocus", on);
+}
+
+void TextBrowser::SetHover(bool on)
+{
+    if (ReadsTrue(this, "uHover") == on || ReadsTrue(this, "uFocus")) return;
+    SetStateProperty(this, "uHover", on);
+}
+
+bool TextBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (IsPressOnAnyWindow(watched, event) && isVisible()) {
+                QPointer<TextBrowser> alive(this);
+                SetFocus(testAttribute(Qt::WA_UnderMouse));
+                // A slot of the focus signals may have deleted the browser.
+                if (!alive) return false;
+            }
+            break;
+        default:
+            break;
+    }
+    return QTextBrowser::eventFilter(watched, event);
+}
+
+void TextBrowser::enterEvent(QEvent* event)
+{
+    SetHover(true);
+    QTextBrowser::enterEvent(event);
+}
+
+void TextBrowser::leaveEvent(QEvent* event)
+{
+    SetHover(false);
+    QTextBrowser::leaveEvent(event);
+}
+
+void TextBrowser::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        SetStateProperty(this, "uEnabled", isEnabled(), StateWrite::WhenChanged);
+    QTextBrowser::changeEvent(event);
+}
+
+}  // namespace orvane

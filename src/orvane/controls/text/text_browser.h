@@ -1,0 +1,100 @@
+#pragma once
+
+#include <orvane/orvane_export.h>
+
+#include <QList>
+#include <QPair>
+#include <QTextBrowser>
+
+namespace orvane {
+
+class ScrollBar;
+
+// A frameless read-only rich-text display with an overlay ScrollBar (fixed-colour set),
+// and the base of the library's text editors.
+//
+// Links are never opened: a clicked anchor only emits anchorClicked(). Both native
+// scroll bars are off; the overlay bar follows the vertical one.
+//
+// Length limit: after every text change the document is cut at its end down to
+// SetMaxLength() characters (20000 unless set), wherever the text was typed or
+// pasted. Positions count the separators between blocks, and a character outside the
+// basic plane is never split. A limit of 0 or below leaves no text.
+//
+// Dynamic properties for style sheets, each followed by a re-polish and written only
+// when missing or changed ("true"/"false" unless stated):
+// - "uIsEmpty": from the first text change on, whether the document is empty;
+// - "uFocus": a press in any window of the application focuses the visible browser
+//   when the pointer is over it and takes the focus away otherwise; losing it moves the
+//   caret to the start and drops the selection. Focus by the Tab key leaves it alone;
+// - "uHover": pointer enter and leave, left alone while "uFocus" is "true";
+// - "uEnabled": on every change of the enabled state;
+// - "uType": "has_border" or "no_border", from SetBorderStyle().
+// None is set at construction.
+//
+// The browser watches the presses of the whole application; it consumes no event.
+class ORVANE_EXPORT TextBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    // Any other value counts as NoBorder.
+    enum BorderStyle : int {
+        NoBorder = 0,
+        HasBorder = 1,
+    };
+    Q_ENUM(BorderStyle)
+
+    explicit TextBrowser(QWidget* parent = nullptr);
+
+    // Replaces the document with `text`, shown character for character; the web
+    // addresses in it are inserted apart from the plain pieces (not as links).
+    void SetText(const QString& text);
+    // Applied at the next text change.
+    void SetMaxLength(int max_length);
+    // "uType" becomes "has_border" for HasBorder and "no_border" for any other value.
+    void SetBorderStyle(BorderStyle border_style);
+    // Follows the document: fixed height = document height (whole pixels, cut down),
+    // then SignalAdjustHeightFinished().
+    void SetAutoAdjustHeight(bool on);
+    // Follows the document: fixed width = its ideal width (whole pixels, cut down).
+    void SetAutoAdjustWidth(bool on);
+    // Gives the block(s) of the text cursor a fixed line height of `height` pixels; their
+    // other block settings are dropped.
+    void SetFixedLineHeight(int height);
+    void SetScrollBarHorizontalOffset(int offset);
+    ScrollBar* GetVerticalScrollBar();
+    // True while the document holds no character.
+    bool IsEmpty();
+
+signals:
+    void SignalFocusIn();
+    void SignalFocusOut();
+    void SignalAdjustHeightFinished();
+
+protected:
+    // Splits `text` into web addresses (true) and the plain stretches between them
+    // (false), in text order, always ending with a plain piece, empty if need be; the
+    // pieces joined give the text back. Addresses begin with "http://", "https://",
+    // "ftp://" or "www" and one more character, and have a dotted host ending in 2 to 4
+    // letters, an optional port and an optional path.
+    QList<QPair<QString, bool>> GetSplitTextLinkList(const QString& text);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void OnTextChanged();
+    void OnAdjustWidth();
+    void OnAdjustHeight();
+
+private:
+    void SetFocus(bool on);
+    void SetHover(bool on);
+
+    ScrollBar* scroll_bar_ = nullptr;
+    BorderStyle border_style_ = HasBorder;
+    int max_length_ = 20000;
+};
+
+}  // namespace orvane

@@ -3,9 +3,11 @@
 #include "pages/badges_page.h"
 #include "pages/colours_page.h"
 #include "pages/fixed_colour_buttons_page.h"
+#include "pages/frames_and_tips_page.h"
 #include "pages/labels_page.h"
 #include "pages/qml_dialogs_page.h"
 #include "pages/scroll_text_page.h"
+#include "pages/themed_buttons_page.h"
 
 namespace gallery {
 
@@ -25,8 +27,10 @@ const QVector<PageEntry>& Pages()
         {"colours", "GALLERY_PAGE_COLOURS", &Make<ColoursPage>},
         {"labels", "GALLERY_PAGE_LABELS", &Make<LabelsPage>},
         {"fixed-buttons", "GALLERY_PAGE_FIXED_BUTTONS", &Make<FixedColourButtonsPage>},
+        {"themed-buttons", "GALLERY_PAGE_THEMED_BUTTONS", &Make<ThemedButtonsPage>},
         {"badges", "GALLERY_PAGE_BADGES", &Make<BadgesPage>},
         {"scroll-text", "GALLERY_PAGE_SCROLL_TEXT", &Make<ScrollTextPage>},
+        {"frames-tips", "GALLERY_PAGE_FRAMES_TIPS", &Make<FramesAndTipsPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
     };
     return pages;

@@ -18,8 +18,9 @@ namespace orvane {
 // whenever they change; the QML content then decides the widget's size.
 //
 // Root properties are reached by name. Until a source has loaded (and when it fails to
-// load) there is no root: GetProperty gives an invalid QVariant and SetProperty and
-// SetSkinColorProperty do nothing.
+// load) there is no root: GetProperty gives an invalid QVariant, SetProperty does
+// nothing, and SetSkinColorProperty sets nothing at once but still follows the skin, so
+// the first skin change after a root has loaded sets the property.
 class ORVANE_EXPORT QuickWidget : public QQuickWidget {
     Q_OBJECT
 public:

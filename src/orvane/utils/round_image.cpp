@@ -59,11 +59,11 @@ QVector<QRectF> PlaceHeads(const std::array<HeadFraction, N>& fractions, const Q
     return heads;
 }
 
-QRectF MovedInside(const QRectF& head, const QSize& size)
+// A lower head that would pass the image's right or bottom edge is moved back by its
+// overshoot; with these offsets that never happens at sizes above a few pixels.
+QRectF KeptInsideRightAndBottom(const QRectF& head, const QSize& size)
 {
     QRectF moved = head;
-    if (moved.left() < 0) moved.moveLeft(0);
-    if (moved.top() < 0) moved.moveTop(0);
     if (moved.right() > size.width()) moved.moveRight(size.width());
     if (moved.bottom() > size.height()) moved.moveBottom(size.height());
     return moved;
@@ -75,11 +75,9 @@ QVector<QRectF> PlaceThreeHeads(const QSize& size)
     const qreal angle = qDegreesToRadians(kThreeHeadAngleDegrees);
     const qreal dx = std::cos(angle) * base.width() * 0.5;
     const qreal dy = std::sin(angle) * base.height() * 0.5;
-    const QVector<QRectF> heads = {base.translated(-dx, dy), base.translated(dx, dy),
-                                   base.translated(0, -0.5 * base.height())};
-    QVector<QRectF> inside;
-    for (const QRectF& head : heads) inside.append(MovedInside(head, size));
-    return inside;
+    return {KeptInsideRightAndBottom(base.translated(-dx, dy), size),
+            KeptInsideRightAndBottom(base.translated(dx, dy), size),
+            base.translated(0, -0.5 * base.height())};
 }
 
 // In drawing order; empty for a count without a layout.

@@ -47,10 +47,10 @@ ORVANE_EXPORT QPixmap GetRoundPixmap(const QString& path, const QSize& size);
 // edge of the last so that the ring of overlaps closes. An empty path shows the default
 // avatar. No path, or more than four, gives a null image.
 //
-// Three heads sit around the centre by cos 30 and sin 30 of half a head. These offsets
-// are kept; only a head that would cross an edge of the image is moved back inside by
-// its overshoot. That happens to the top head, by half a pixel, when half the height
-// (in whole pixels) is odd, and to the lower-left one at some widths under 16.
+// Three heads sit around the centre by cos 30 and sin 30 of half a head, exactly so; a
+// lower head that would pass the right or bottom edge is moved back inside by its
+// overshoot (which these offsets leave to sizes of a few pixels). The top head may start
+// half a pixel above the image when half the height is odd, as the offsets give.
 ORVANE_EXPORT QImage GetMultiHeadImage(const QVector<QString>& paths, QSize size);
 
 // GetMultiHeadImage cut through the group mask at `size`. No path gives a null image;

@@ -1,0 +1,58 @@
+#include "tip.h"
+
+#include "shared_tip_p.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orvane {
+namespace {
+
+constexpr int kRadius = 2;
+// Between the anchor's bottom edge and the body's top edge.
+constexpr int kAnchorGap = 8;
+
+using SharedPlainTip = SharedTip<Tip>;
+
+}  // namespace
+
+Tip::Tip(QWidget* parent) : RoundShadowFrame(parent)
+{
+    label_ = new QLabel;
+    setWindowFlags(windowFlags() | Qt::ToolTip);
+    SetSizeAdaptive(true);
+    SetRadius(kRadius);
+    auto* layout = new QVBoxLayout(GetContainer());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(label_);
+}
+
+void Tip::Show(const Params& params)
+{
+    SetShadowWidths(params.shadow_widths);
+    label_->setContentsMargins(params.content_margins);
+    label_->setText(params.text);
+    const QMargins sw = GetShadowWidths();
+    if (params.x != 0 || params.y != 0) move(params.x - sw.left(), params.y - sw.top());
+    show();
+    if (params.anchor) {
+        const QPoint anchor_pos = params.anchor->mapToGlobal(QPoint(0, 0));
+        const QSize anchor_size = params.anchor->size();
+        move(anchor_pos.x() + anchor_size.width() / 2 - width() / 2 - sw.left(),
+             anchor_pos.y() + anchor_size.height() - sw.top() + kAnchorGap);
+    }
+}
+
+void Tip::ShowTip(const Params& params)
+{
+    if (!SharedPlainTip::Get()) SharedPlainTip::Set(new Tip(nullptr));
+    SharedPlainTip::Get()->Show(params);
+}
+
+void Tip::HideTip()
+{
+    if (Tip* tip = SharedPlainTip::Get()) tip->hide();
+}
+
+}  // namespace orvane

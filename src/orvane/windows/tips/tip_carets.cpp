@@ -1,0 +1,101 @@
+#include "tip_carets_p.h"
+
+#include <QSvgWidget>
+#include <QWidget>
+
+namespace orvane {
+namespace {
+
+const QSize kSideCaretSize(9, 16);
+const QSize kEndCaretSize(16, 9);
+
+QSvgWidget* CreateCaret(QWidget* tip, const QString& file, const QSize& size)
+{
+    auto* caret = new QSvgWidget(file, tip);
+    caret->setFixedSize(size);
+    caret->setStyleSheet(QStringLiteral("background: transparent;"));
+    return caret;
+}
+
+}  // namespace
+
+TipCarets CreateTipCarets(QWidget* tip, const QString& folder)
+{
+    TipCarets carets;
+    carets.left = CreateCaret(tip, folder + QStringLiteral("caret_left_solid.svg"), kSideCaretSize);
+    carets.up = CreateCaret(tip, folder + QStringLiteral("caret_up_solid.svg"), kEndCaretSize);
+    carets.right = CreateCaret(tip, folder + QStringLiteral("caret_right_solid.svg"), kSideCaretSize);
+    carets.down = CreateCaret(tip, folder + QStringLiteral("caret_down_solid.svg"), kEndCaretSize);
+    for (QSvgWidget* caret : {carets.left, carets.up, carets.right, carets.down}) caret->raise();
+    return carets;
+}
+
+void ShowCaretFor(const TipCarets& carets, int direction)
+{
+    QSvgWidget* facing = nullptr;
+    switch (direction) {
+        case kTipLeftOf:
+            facing = carets.right;
+            break;
+        case kTipAbove:
+            facing = carets.down;
+            break;
+        case kTipRightOf:
+            facing = carets.left;
+            break;
+        case kTipBelow:
+            facing = carets.up;
+            break;
+        default:
+            return;
+    }
+    for (QSvgWidget* caret : {carets.left, carets.up, carets.right, carets.down})
+        caret->setVisible(caret == facing);
+}
+
+void PlaceCarets(const TipCarets& carets, const QSize& tip_size)
+{
+    const int W = tip_size.width();
+    const int H = tip_size.height();
+    carets.left->move(0, (H - carets.left->height()) / 2);
+    carets.up->move((W - carets.up->width()) / 2, 0);
+    carets.right->move(W - carets.right->width(), (H - carets.right->height()) / 2);
+    carets.down->move((W - carets.down->width()) / 2, H - carets.down->height());
+}
+
+std::optional<QPoint> TipPosition(int direction, const QSize& size, const QWidget* anchor, const QRect& rect,
+                                  int gap, int offset_above)
+{
+    const int W = size.width();
+    const int H = size.height();
+    if (anchor) {
+        const QPoint p = anchor->mapToGlobal(QPoint(0, 0));
+        const QSize s = anchor->size();
+        switch (direction) {
+            case kTipLeftOf:
+                return QPoint(p.x() - W - gap, p.y() + (s.height() / 2 - H / 2));
+            case kTipAbove:
+                return QPoint(p.x() + s.width() / 2 - W / 2 + offset_above, p.y() - H - gap);
+            case kTipRightOf:
+                return QPoint(p.x() + s.width() + gap, p.y() + (s.height() / 2 - H / 2));
+            case kTipBelow:
+                return QPoint(p.x() + (s.width() / 2 - W / 2), p.y() + s.height() + gap);
+            default:
+                return std::nullopt;
+        }
+    }
+    switch (direction) {
+        case kTipLeftOf:
+            return QPoint(rect.left() - gap - W, rect.center().y() - H / 2);
+        case kTipAbove:
+            return QPoint(rect.center().x() - W / 2, rect.top() - gap - H);
+        case kTipRightOf:
+            return QPoint(rect.right() + gap, rect.center().y() - H / 2);
+        case kTipBelow:
+            return QPoint(rect.center().x() - W / 2, rect.bottom() + gap);
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace orvane

@@ -176,6 +176,13 @@ void TestFlowLayout::spacingSources()
     outer->addLayout(nested);
     QCOMPARE(nested->GetHorizontalSpacing(), 11);
     QCOMPARE(nested->GetVerticalSpacing(), 11);
+
+    // A parent that is neither a widget nor a layout gives no spacing.
+    QObject owner;
+    auto* owned = new UXFlowLayout;
+    owned->setParent(&owner);
+    QCOMPARE(owned->GetHorizontalSpacing(), -1);
+    QCOMPARE(owned->GetVerticalSpacing(), -1);
 }
 
 void TestFlowLayout::styleSpacingForItemsWithoutWidget()

@@ -303,6 +303,8 @@ void TextBrowsersTest::setTextShowsEveryCharacter_data()
     QTest::newRow("entities in a url") << "http://a.com/?q=1&amp;r=<i>";
     QTest::newRow("markup in plain text") << "a <b>bold</b> & more";
     QTest::newRow("lines") << "one\ntwo www.f.com/p\nthree";
+    QTest::newRow("line break inside an address") << "a www\nf.com b";
+    QTest::newRow("tab inside an address") << "a www\tf.com b";
 }
 
 void TextBrowsersTest::setTextShowsEveryCharacter()

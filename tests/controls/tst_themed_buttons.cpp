@@ -90,6 +90,7 @@ private slots:
     void deleteFromOwnSignal_data();
     void deleteFromOwnSignal();
     void deleteDuringTooltipDelay();
+    void deleteWhileTooltipShows();
 };
 
 void TestThemedButtons::init()
@@ -309,6 +310,20 @@ void TestThemedButtons::deleteDuringTooltipDelay()
     w.Enter();
     delete button;
     QVERIFY(WaitPast(2 * kShortDelay));
+    QVERIFY(!UxArrowTip::GetInstance()->isVisible());
+}
+
+void TestThemedButtons::deleteWhileTooltipShows()
+{
+    auto* button = new UxButton;
+    button->SetTooltipText(kTooltip);
+    ButtonWindow w(button);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+
+    w.Enter();
+    QTRY_VERIFY(TipShown());
+    // Gone without a leave event: the tip must not stay behind with no anchor.
+    delete button;
     QVERIFY(!UxArrowTip::GetInstance()->isVisible());
 }
 

@@ -10,8 +10,6 @@ namespace orvane {
 namespace {
 
 constexpr int kTextPixelSize = 11;
-constexpr int kMaxShownNumber = 99;
-constexpr char kOverflowText[] = "99+";
 constexpr int kNumberPadding = 8;  // added to the text's width
 constexpr int kNumberHeight = 14;
 constexpr QSize kDotSize(10, 10);
@@ -62,8 +60,7 @@ void Badge::SetUiParams(const UiParams& params)
     color_ = params.color;
 
     if (ShowsNumber(type_)) {
-        display_text_ =
-            number_ <= kMaxShownNumber ? QString::number(number_) : QString::fromLatin1(kOverflowText);
+        display_text_ = BadgeCountText(number_);
         const int text_width = QFontMetrics(TextFont()).horizontalAdvance(display_text_);
         setFixedSize(text_width + kNumberPadding, kNumberHeight);
     } else if (ShowsDot(type_)) {

@@ -15,6 +15,12 @@ QPoint ReferenceTopLeftInParent(const QWidget* badge, const QWidget* reference)
     return parent->mapFromGlobal(reference->mapToGlobal(origin));
 }
 
+QString BadgeCountText(int number)
+{
+    constexpr int kMaxShownNumber = 99;
+    return number <= kMaxShownNumber ? QString::number(number) : QStringLiteral("99+");
+}
+
 int EffectivePixelSize(const QFont& font)
 {
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 class QFont;
 class QWidget;
@@ -12,6 +13,10 @@ namespace orvane {
 // through global coordinates otherwise (mapTo() would fail there); (0, 0) for a badge
 // without a parent.
 QPoint ReferenceTopLeftInParent(const QWidget* badge, const QWidget* reference);
+
+// The count a badge shows: "99+" from 100 up, otherwise the number itself, 0 and
+// negative numbers included.
+QString BadgeCountText(int number);
 
 // The pixel size of `font`, or for a font sized in points the pixel size it comes out
 // at, so that line heights and badge sizes never turn negative.

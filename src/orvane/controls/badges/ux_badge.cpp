@@ -14,8 +14,6 @@ namespace orvane {
 namespace {
 
 constexpr int kDefaultPixelSize = 11;
-constexpr int kMaxShownNumber = 99;
-constexpr char kOverflowText[] = "99+";
 // A count narrower than the line height less this margin sits in a square.
 constexpr int kSquareTextMargin = 2;
 // Added to the width of a count too wide for a square.
@@ -74,7 +72,7 @@ void UxBadge::SetNumber(int number)
     content_type_ = ContentNumber;
     ApplyFont();
     // Unlike GetBadgeDisplayString(), 0 and negative numbers are shown as they are.
-    display_text_ = number <= kMaxShownNumber ? QString::number(number) : QString::fromLatin1(kOverflowText);
+    display_text_ = BadgeCountText(number);
     AdjustSize();
 }
 
@@ -171,9 +169,7 @@ void UxBadge::DrawBadge(QPainter* painter, const BadgeParams& params)
 
 QString UxBadge::GetBadgeDisplayString(int number)
 {
-    if (number > kMaxShownNumber) return QString::fromLatin1(kOverflowText);
-    if (number > 0) return QString::number(number);
-    return QString();
+    return number > 0 ? BadgeCountText(number) : QString();
 }
 
 QRect UxBadge::GetBadgeRect(const BadgeParams& params)

@@ -215,10 +215,10 @@ void UxLabel::paintEvent(QPaintEvent* event)
 {
     switch (mode_) {
         case ModeText:
-            PaintText();
+            DrawText();
             break;
         case ModeIcon:
-            PaintIcon();
+            DrawIcon();
             break;
         default:
             QLabel::paintEvent(event);
@@ -226,7 +226,7 @@ void UxLabel::paintEvent(QPaintEvent* event)
     }
 }
 
-void UxLabel::PaintText()
+void UxLabel::DrawText()
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -241,7 +241,7 @@ void UxLabel::PaintText()
     painter.drawText(QRectF(text_rect), elided, QTextOption(alignment()));
 }
 
-void UxLabel::PaintIcon()
+void UxLabel::DrawIcon()
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -104,8 +104,8 @@ private slots:
 
 private:
     void AdjustSize();
-    void PaintText();
-    void PaintIcon();
+    void DrawText();
+    void DrawIcon();
 
     bool font_size_aware_ = false;
     QFont source_font_;

@@ -160,7 +160,9 @@ int UXFlowLayout::smartSpacing(QStyle::PixelMetric metric) const
         auto* widget = static_cast<QWidget*>(owner);
         return widget->style()->pixelMetric(metric, nullptr, widget);
     }
-    return static_cast<QLayout*>(owner)->spacing();
+    // A layout may also be given a plain object as its parent.
+    if (const auto* layout = qobject_cast<const QLayout*>(owner)) return layout->spacing();
+    return kNoSpacing;
 }
 
 }  // namespace orvane

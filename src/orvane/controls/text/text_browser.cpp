@@ -32,6 +32,13 @@ const QRegularExpression& UrlPattern()
     return pattern;
 }
 
+// `text` as HTML that shows every character of it: markup characters escaped, and
+// white space (an address may hold one after "www") kept as it is.
+QString AsHtml(const QString& text)
+{
+    return QStringLiteral("<span style=\"white-space: pre-wrap;\">%1</span>").arg(text.toHtmlEscaped());
+}
+
 bool ReadsTrue(const QWidget* widget, const char* name)
 {
     return widget->property(name).toBool();
@@ -58,7 +65,7 @@ void TextBrowser::SetText(const QString& text)
     const QList<QPair<QString, bool>> pieces = GetSplitTextLinkList(text);
     for (const QPair<QString, bool>& piece : pieces) {
         if (piece.second)
-            insertHtml(piece.first.toHtmlEscaped());
+            insertHtml(AsHtml(piece.first));
         else
             insertPlainText(piece.first);
     }

@@ -7,7 +7,6 @@
 
 #include <QCursor>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHash>
 #include <QVBoxLayout>
 
@@ -20,7 +19,8 @@ constexpr int kMaxLineCount = 5;
 constexpr int kGap = 8;
 // Spare pixels beside a one-line text, so that it is not wrapped at its own width.
 constexpr int kOneLineAllowance = 2;
-const char* const kCaretFolder = ":/images/";
+const TipCaretFiles kCaretFiles{":/images/caret_left_solid.svg", ":/images/caret_up_solid.svg",
+                                ":/images/caret_right_solid.svg", ":/images/caret_down_solid.svg"};
 const char* const kLabelStyle = "background: black; border: none; border-radius: 4px; color: white;";
 
 using SharedArrowTip = SharedTip<ArrowTip>;
@@ -46,7 +46,7 @@ ArrowTip::ArrowTip(QWidget* parent) : QFrame(parent)
     SetupUi();
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    const TipCarets carets = CreateTipCarets(this, QString::fromLatin1(kCaretFolder));
+    const TipCarets carets = CreateTipCarets(this, kCaretFiles);
     left_arrow_ = carets.left;
     up_arrow_ = carets.up;
     right_arrow_ = carets.right;
@@ -163,13 +163,10 @@ void ArrowTip::AdjustWidth()
 {
     MultiLineElideLabel* label = ui_.multi_line_label;
     const QMargins lm = label->contentsMargins();
-    const QMargins om = ui_.vertical_layout->contentsMargins();
-    const int text_width = QFontMetrics(label->font()).horizontalAdvance(text_);
-    const int budget = max_width_ - lm.right() - om.right() - om.left() - lm.left();
-    if (!text_.contains(QLatin1Char('\n')) && text_width <= budget)
-        label->setFixedWidth(text_width + lm.left() + lm.right() + kOneLineAllowance);
-    else
-        label->setFixedWidth(budget);
+    const TipTextFit fit =
+        FitTipText(text_, label->font(), max_width_, ui_.vertical_layout->contentsMargins(), lm);
+    label->setFixedWidth(fit.one_line ? fit.text_width + lm.left() + lm.right() + kOneLineAllowance
+                                      : fit.budget);
 }
 
 void ArrowTip::AdjustPos()

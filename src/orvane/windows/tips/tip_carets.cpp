@@ -1,5 +1,6 @@
 #include "tip_carets_p.h"
 
+#include <QFontMetrics>
 #include <QSvgWidget>
 #include <QWidget>
 
@@ -9,9 +10,9 @@ namespace {
 const QSize kSideCaretSize(9, 16);
 const QSize kEndCaretSize(16, 9);
 
-QSvgWidget* CreateCaret(QWidget* tip, const QString& file, const QSize& size)
+QSvgWidget* CreateCaret(QWidget* tip, const char* file, const QSize& size)
 {
-    auto* caret = new QSvgWidget(file, tip);
+    auto* caret = new QSvgWidget(QString::fromLatin1(file), tip);
     caret->setFixedSize(size);
     caret->setStyleSheet(QStringLiteral("background: transparent;"));
     return caret;
@@ -19,13 +20,13 @@ QSvgWidget* CreateCaret(QWidget* tip, const QString& file, const QSize& size)
 
 }  // namespace
 
-TipCarets CreateTipCarets(QWidget* tip, const QString& folder)
+TipCarets CreateTipCarets(QWidget* tip, const TipCaretFiles& files)
 {
     TipCarets carets;
-    carets.left = CreateCaret(tip, folder + QStringLiteral("caret_left_solid.svg"), kSideCaretSize);
-    carets.up = CreateCaret(tip, folder + QStringLiteral("caret_up_solid.svg"), kEndCaretSize);
-    carets.right = CreateCaret(tip, folder + QStringLiteral("caret_right_solid.svg"), kSideCaretSize);
-    carets.down = CreateCaret(tip, folder + QStringLiteral("caret_down_solid.svg"), kEndCaretSize);
+    carets.left = CreateCaret(tip, files.left, kSideCaretSize);
+    carets.up = CreateCaret(tip, files.up, kEndCaretSize);
+    carets.right = CreateCaret(tip, files.right, kSideCaretSize);
+    carets.down = CreateCaret(tip, files.down, kEndCaretSize);
     for (QSvgWidget* caret : {carets.left, carets.up, carets.right, carets.down}) caret->raise();
     return carets;
 }
@@ -61,6 +62,16 @@ void PlaceCarets(const TipCarets& carets, const QSize& tip_size)
     carets.up->move((W - carets.up->width()) / 2, 0);
     carets.right->move(W - carets.right->width(), (H - carets.right->height()) / 2);
     carets.down->move((W - carets.down->width()) / 2, H - carets.down->height());
+}
+
+TipTextFit FitTipText(const QString& text, const QFont& font, int max_width, const QMargins& outer,
+                      const QMargins& inner)
+{
+    TipTextFit fit;
+    fit.text_width = QFontMetrics(font).horizontalAdvance(text);
+    fit.budget = max_width - inner.right() - outer.right() - outer.left() - inner.left();
+    fit.one_line = !text.contains(QLatin1Char('\n')) && fit.text_width <= fit.budget;
+    return fit;
 }
 
 std::optional<QPoint> TipPosition(int direction, const QSize& size, const QWidget* anchor, const QRect& rect,

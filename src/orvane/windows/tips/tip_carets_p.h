@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -7,6 +8,7 @@
 
 #include <optional>
 
+class QFont;
 class QSvgWidget;
 class QWidget;
 
@@ -30,10 +32,17 @@ struct TipCarets {
     QSvgWidget* down = nullptr;
 };
 
-// Makes the carets from "caret_left_solid.svg" .. "caret_down_solid.svg" in `folder`
-// (which ends in "/"), with transparent backgrounds, raised above the tip's other
-// children.
-TipCarets CreateTipCarets(QWidget* tip, const QString& folder);
+// The resource paths of the four caret pictures.
+struct TipCaretFiles {
+    const char* left;
+    const char* up;
+    const char* right;
+    const char* down;
+};
+
+// Makes the carets from `files`, with transparent backgrounds, raised above the tip's
+// other children.
+TipCarets CreateTipCarets(QWidget* tip, const TipCaretFiles& files);
 
 // Shows the caret that faces the target of `direction` and hides the other three; for
 // a value outside the four directions they stay as they are.
@@ -41,6 +50,16 @@ void ShowCaretFor(const TipCarets& carets, int direction);
 
 // Puts each caret in the middle of its side of a tip of `tip_size`.
 void PlaceCarets(const TipCarets& carets, const QSize& tip_size);
+
+// How a tip's text fits its width budget `max_width`, of which the outer margins of the
+// tip and the inner margins around the text take their left and right sides.
+struct TipTextFit {
+    int text_width;  // the text's advance on one line
+    int budget;      // what is left of the budget for the text
+    bool one_line;   // no "\n" in the text, and no wider than the budget
+};
+TipTextFit FitTipText(const QString& text, const QFont& font, int max_width, const QMargins& outer,
+                      const QMargins& inner);
 
 // Where a tip of `size` goes, on the screen, `gap` pixels from its target: `anchor`
 // when there is one, `rect` (used as it is, even invalid) otherwise. Above an anchor

@@ -7,7 +7,6 @@
 #include <orvane/look/style_manager.h>
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,7 +20,9 @@ constexpr int kInitialTextWidth = 200;
 constexpr int kFontPixelSize = 14;
 // Spare pixels beside the text, so that a one-line text is not wrapped at its own width.
 constexpr int kTextAllowance = 2;
-const char* const kCaretFolder = ":/components_images/";
+const TipCaretFiles kCaretFiles{
+    ":/components_images/caret_left_solid.svg", ":/components_images/caret_up_solid.svg",
+    ":/components_images/caret_right_solid.svg", ":/components_images/caret_down_solid.svg"};
 const char* const kTextStyle = "background: transparent; color: #FFFFFF;";
 const char* const kBodyStyle = "background: rgba(0, 0, 0, 0.8); border-radius: 4px;";
 
@@ -44,7 +45,7 @@ UxArrowTip::UxArrowTip(QWidget* parent) : QFrame(parent)
     SetupUi();
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    const TipCarets carets = CreateTipCarets(this, QString::fromLatin1(kCaretFolder));
+    const TipCarets carets = CreateTipCarets(this, kCaretFiles);
     left_arrow_ = carets.left;
     up_arrow_ = carets.up;
     right_arrow_ = carets.right;
@@ -96,6 +97,9 @@ void UxArrowTip::Show(const UiParams& params)
 {
     ui_params_ = params;
     shown_for_ = params.anchor.data();
+    // An anchor that dies while its tip shows takes the tip with it, registered or not.
+    if (QWidget* anchor = params.anchor.data())
+        connect(anchor, &QObject::destroyed, this, &UxArrowTip::OnShownForDestroyed, Qt::UniqueConnection);
     AdjustArrowsVisible();
     AdjustTextBrowserWidth();
     text_browser_->setText(ui_params_.text);
@@ -146,13 +150,10 @@ void UxArrowTip::AdjustArrowsVisible()
 
 void UxArrowTip::AdjustTextBrowserWidth()
 {
-    const QMargins om = ui_.vertical_layout->contentsMargins();
-    const QMargins cm = ui_.grid_layout->contentsMargins();
-    const QString& text = ui_params_.text;
-    const int text_width = QFontMetrics(text_browser_->font()).horizontalAdvance(text);
-    const int budget = ui_params_.max_width - cm.right() - om.right() - om.left() - cm.left();
-    const bool one_line = !text.contains(QLatin1Char('\n')) && text_width <= budget;
-    text_browser_->setFixedWidth((one_line ? text_width : budget) + kTextAllowance);
+    const TipTextFit fit =
+        FitTipText(ui_params_.text, text_browser_->font(), ui_params_.max_width,
+                   ui_.vertical_layout->contentsMargins(), ui_.grid_layout->contentsMargins());
+    text_browser_->setFixedWidth((fit.one_line ? fit.text_width : fit.budget) + kTextAllowance);
 }
 
 void UxArrowTip::AdjustArrowPos()
@@ -170,6 +171,11 @@ void UxArrowTip::AdjustPos()
 void UxArrowTip::OnRegisteredDestroyed(QObject* object)
 {
     widget_hash_.remove(object);
+    OnShownForDestroyed(object);
+}
+
+void UxArrowTip::OnShownForDestroyed(QObject* object)
+{
     if (shown_for_ != object) return;
     shown_for_ = nullptr;
     if (isVisible()) hide();

@@ -43,9 +43,10 @@ class UxTextBrowser;
 // Object names: the tip "UxArrowTip", the layout "verticalLayout", the body
 // "content_frame_" and its layout "gridLayout".
 //
-// Resources: the carets ":/components_images/caret_left_solid.svg", "caret_up_solid.svg",
-// "caret_right_solid.svg" and "caret_down_solid.svg" in that folder (left and right
-// 9 x 16, up and down 16 x 9), in the tip's 6-pixel margin. A missing file leaves its
+// Resources: the carets ":/components_images/caret_left_solid.svg",
+// ":/components_images/caret_up_solid.svg", ":/components_images/caret_right_solid.svg"
+// and ":/components_images/caret_down_solid.svg" (left and right 9 x 16, up and down
+// 16 x 9), in the tip's 6-pixel margin. A missing file leaves its
 // caret empty.
 class ORVANE_EXPORT UxArrowTip : public QFrame {
     Q_OBJECT
@@ -87,6 +88,7 @@ private:
     void AdjustArrowPos();
     void AdjustPos();
     void OnRegisteredDestroyed(QObject* object);
+    void OnShownForDestroyed(QObject* object);
 
     Form ui_;
     QSvgWidget* left_arrow_ = nullptr;

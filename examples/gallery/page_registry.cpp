@@ -5,6 +5,7 @@
 #include "pages/fixed_colour_buttons_page.h"
 #include "pages/frames_and_tips_page.h"
 #include "pages/labels_page.h"
+#include "pages/panels_page.h"
 #include "pages/qml_dialogs_page.h"
 #include "pages/scroll_text_page.h"
 #include "pages/themed_buttons_page.h"
@@ -31,6 +32,7 @@ const QVector<PageEntry>& Pages()
         {"badges", "GALLERY_PAGE_BADGES", &Make<BadgesPage>},
         {"scroll-text", "GALLERY_PAGE_SCROLL_TEXT", &Make<ScrollTextPage>},
         {"frames-tips", "GALLERY_PAGE_FRAMES_TIPS", &Make<FramesAndTipsPage>},
+        {"panels", "GALLERY_PAGE_PANELS", &Make<PanelsPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
     };
     return pages;

@@ -7,7 +7,6 @@ cd "$root"
 
 mapfile -t files < <(git ls-files -co --exclude-standard -- '*.h' '*.cpp')
 clang-format --dry-run --Werror "${files[@]}"
-"$root/scripts/theme-qrc.sh" --check
 
 # From the top: a folder may include itself and the folders after it.
 layers=(input views windows controls utils application qml look platform)

@@ -22,6 +22,8 @@ namespace {
 
 constexpr QSize kInitialSize(1240, 800);
 constexpr int kPageListWidth = 220;
+// The list's own frame and the room its items' padding and selection mark take.
+constexpr int kPageListPadding = 40;
 constexpr QSize kMaximumFittedSize(3000, 4000);
 
 }  // namespace
@@ -140,6 +142,8 @@ void GalleryWindow::RebuildTexts()
     for (int i = 0; i < Pages().size(); ++i) {
         page_list_->item(i)->setText(Text(Pages()[i].title_key));
     }
+    // Wide enough for the longest title in this language and font size.
+    page_list_->setFixedWidth(std::max(kPageListWidth, page_list_->sizeHintForColumn(0) + kPageListPadding));
 }
 
 }  // namespace gallery

@@ -13,8 +13,11 @@
 #include <orvane/windows/tips/ux_arrow_tip.h>
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gallery {
 
@@ -32,7 +35,13 @@ constexpr int kRoundRadius = 12;
 const QSize kBorderButtonSize(34, 22);
 const QSize kBorderButtonIconSize(12, 12);
 constexpr int kNubTextWidth = 150;
-const QSize kTipStageSize(300, 120);
+// Room around a target and its tip on a still stage.
+constexpr int kTipStageMargin = 4;
+constexpr int kLiveTargetSpacing = 12;
+// The gap after a caption, as on every page.
+constexpr int kCaptionSpacing = 24;
+// How often a screenshot looks whether the live tips have come up.
+constexpr int kPicturePollMs = 20;
 const QMargins kPlainTipMargins(12, 6, 12, 6);
 const QMargins kPlainTipShadows(10, 10, 10, 10);
 // What UxButton asks of the themed tip, so the gallery shows it the same way.
@@ -40,6 +49,17 @@ constexpr int kThemedTipAbove = 1;
 constexpr int kThemedTipSpacing = 10;
 
 constexpr char kArrowIcon[] = ":/components_images/ic_arrow_down.svg";
+
+// Fixed-colour tip directions: the side of the target the tip is put on.
+constexpr int kTipLeft = 0;
+constexpr int kTipAbove = 1;
+constexpr int kTipRight = 2;
+constexpr int kTipBelow = 3;
+
+// The cells of the live row: the targets in the middle row, with a row above and one
+// below for the pictures of the tips a screenshot shows.
+enum LiveRow { kRowAbove = 0, kRowTargets = 1, kRowBelow = 2 };
+enum LiveColumn { kColumnCaption = 0, kColumnFixed = 1, kColumnThemed = 2, kColumnPlain = 3 };
 
 enum class State { Normal, Hover, Checked, Disabled };
 
@@ -66,21 +86,51 @@ void ShowState(Button* button, State state)
 }
 
 // A fixed-colour arrow tip made into a child of a stage, beside a target on that stage.
-// Without parent-window flags the tip is placed in the stage's coordinates.
-QWidget* MakeArrowTipStage(int direction, const QPoint& target_pos)
+// Without parent-window flags the tip is placed in the stage's coordinates. The stage is
+// as large as the pair: the tip is shown once to learn where it goes, then the pair is
+// moved to the stage's corner and the tip shown again, so that it keeps its place when
+// it lays itself out later.
+QWidget* MakeArrowTipStage(int direction)
 {
     auto* stage = new QWidget;
-    stage->setFixedSize(kTipStageSize);
     Button* target = MakeTarget("GALLERY_TIPS_TARGET", stage);
-    target->move(target_pos);
     auto* tip = new ArrowTip(stage);
     tip->setWindowFlags(Qt::Widget);
+    // The sizes below come from the host sheet's fonts and paddings.
+    stage->ensurePolished();
+    target->adjustSize();
+
     ArrowTip::Params params;
     params.text = Text("GALLERY_TIPS_ARROW_TEXT");
     params.rect = target->geometry();
     params.direction = direction;
     tip->Show(params, nullptr);
+
+    const QRect pair = target->geometry() | tip->geometry();
+    target->move(target->pos() + QPoint(kTipStageMargin, kTipStageMargin) - pair.topLeft());
+    params.rect = target->geometry();
+    tip->Show(params, nullptr);
+    stage->setFixedSize(pair.size() + QSize(2 * kTipStageMargin, 2 * kTipStageMargin));
     return stage;
+}
+
+// A place for the picture of a live tip, empty and hidden until a screenshot fills it.
+QLabel* MakeTipPicture(QWidget* parent)
+{
+    auto* picture = new QLabel(parent);
+    picture->setVisible(false);
+    return picture;
+}
+
+// Shows `window` as a still picture, `gap` pixels from its target, which lies on
+// `target_side` of the picture.
+void ShowTipPicture(QLabel* picture, QWidget* window, int gap, Qt::Edge target_side)
+{
+    const int room = std::max(gap, 0);
+    picture->setContentsMargins(0, target_side == Qt::TopEdge ? room : 0, 0,
+                                target_side == Qt::BottomEdge ? room : 0);
+    picture->setPixmap(window->grab());
+    picture->setVisible(true);
 }
 
 Tip* SharedPlainTip()
@@ -90,10 +140,23 @@ Tip* SharedPlainTip()
     return nullptr;
 }
 
+// The top edge of `widget` on the screen, and the first line below the widget.
+int GlobalTop(const QWidget* widget)
+{
+    return widget->mapToGlobal(QPoint(0, 0)).y();
+}
+
+int GlobalBottom(const QWidget* widget)
+{
+    return GlobalTop(widget) + widget->height();
+}
+
 }  // namespace
 
 FramesAndTipsPage::FramesAndTipsPage(const QString& title, QWidget* parent) : GalleryPage(title, parent)
 {
+    picture_timer_.setInterval(kPicturePollMs);
+    connect(&picture_timer_, &QTimer::timeout, this, &FramesAndTipsPage::TakeTipPictures);
     AddRoundShadowFrames();
     AddBorderButtonFrames();
     AddNubFrames();
@@ -114,6 +177,7 @@ void FramesAndTipsPage::AddRoundShadowFrames()
         auto* body = new QVBoxLayout(frame->GetContainer());
         auto* label = new QLabel(Text(wide ? "GALLERY_TIPS_FRAME_WIDE" : "GALLERY_TIPS_FRAME_DEFAULT"));
         label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
         body->addWidget(label);
         frame->GetContainer()->setFixedSize(kFrameBodySize);
         frames.append(frame);
@@ -157,15 +221,8 @@ void FramesAndTipsPage::AddNubFrames()
 void FramesAndTipsPage::AddArrowTips()
 {
     QGridLayout* section = AddSection(Text("GALLERY_TIPS_ARROW_TIPS"));
-    // Each target sits where its tip has room: below, above, to the left and right.
-    const int middle_x = kTipStageSize.width() / 2 - 30;
-    const int middle_y = kTipStageSize.height() / 2 - 12;
-    AddRow(section, QString(),
-           {MakeArrowTipStage(3, QPoint(middle_x, 8)),
-            MakeArrowTipStage(1, QPoint(middle_x, kTipStageSize.height() - 36))});
-    AddRow(section, QString(),
-           {MakeArrowTipStage(0, QPoint(kTipStageSize.width() - 70, middle_y)),
-            MakeArrowTipStage(2, QPoint(8, middle_y))});
+    AddRow(section, QString(), {MakeArrowTipStage(kTipBelow), MakeArrowTipStage(kTipAbove)});
+    AddRow(section, QString(), {MakeArrowTipStage(kTipLeft), MakeArrowTipStage(kTipRight)});
 }
 
 void FramesAndTipsPage::AddLiveTips()
@@ -187,7 +244,24 @@ void FramesAndTipsPage::AddLiveTips()
     plain_target_ = MakeTarget("GALLERY_TIPS_CLICK_PLAIN");
     connect(plain_target_, &Button::clicked, this, &FramesAndTipsPage::ShowPlainTip);
 
-    AddRow(section, Text("GALLERY_TIPS_TRY"), {fixed_target, themed_target_, plain_target_});
+    // The caption belongs to the targets' row, not to the pictures around it.
+    auto* stage = new QWidget;
+    auto* cells = new QGridLayout(stage);
+    cells->setContentsMargins(0, 0, 0, 0);
+    cells->setHorizontalSpacing(kLiveTargetSpacing);
+    cells->setVerticalSpacing(0);
+    auto* caption = new QLabel(Text("GALLERY_TIPS_TRY"), stage);
+    caption->setObjectName(QStringLiteral("caption_"));
+    caption->setContentsMargins(0, 0, kCaptionSpacing - kLiveTargetSpacing, 0);
+    cells->addWidget(caption, kRowTargets, kColumnCaption, Qt::AlignLeft | Qt::AlignVCenter);
+    cells->addWidget(fixed_target, kRowTargets, kColumnFixed, Qt::AlignCenter);
+    cells->addWidget(themed_target_, kRowTargets, kColumnThemed, Qt::AlignCenter);
+    cells->addWidget(plain_target_, kRowTargets, kColumnPlain, Qt::AlignCenter);
+    themed_picture_ = MakeTipPicture(stage);
+    cells->addWidget(themed_picture_, kRowAbove, kColumnThemed, Qt::AlignHCenter | Qt::AlignBottom);
+    plain_picture_ = MakeTipPicture(stage);
+    cells->addWidget(plain_picture_, kRowBelow, kColumnPlain, Qt::AlignHCenter | Qt::AlignTop);
+    AddRow(section, QString(), {stage});
 }
 
 void FramesAndTipsPage::ShowThemedTip()
@@ -212,24 +286,53 @@ void FramesAndTipsPage::ShowPlainTip()
 
 void FramesAndTipsPage::PrepareScreenshot()
 {
-    ShowThemedTip();
-    ShowPlainTip();
+    // The tips are shown at the first tick, once the page has been laid out, so that
+    // they come up beside the targets' final places.
+    live_tips_shown_ = false;
+    pictures_taken_ = false;
+    picture_timer_.start();
 }
 
 bool FramesAndTipsPage::IsReadyForScreenshot() const
 {
-    const UxArrowTip* themed = UxArrowTip::GetInstance();
-    return themed->isVisible() && qFuzzyCompare(themed->windowOpacity(), 1.0) && SharedPlainTip() &&
-           SharedPlainTip()->isVisible();
-}
-
-QVector<GalleryPage::NamedWindow> FramesAndTipsPage::ScreenshotWindows() const
-{
-    return {{QStringLiteral("themed-arrow-tip"), UxArrowTip::GetInstance()},
-            {QStringLiteral("plain-tip"), SharedPlainTip()}};
+    return pictures_taken_;
 }
 
 void FramesAndTipsPage::FinishScreenshot()
+{
+    picture_timer_.stop();
+    live_tips_shown_ = false;
+    pictures_taken_ = false;
+    for (QLabel* picture : {themed_picture_, plain_picture_}) {
+        picture->setVisible(false);
+        picture->clear();
+    }
+    HideLiveTips();
+}
+
+void FramesAndTipsPage::TakeTipPictures()
+{
+    if (!live_tips_shown_) {
+        ShowThemedTip();
+        ShowPlainTip();
+        live_tips_shown_ = true;
+        return;
+    }
+    // The themed tip is ready once it stands in its place and is opaque.
+    UxArrowTip* themed = UxArrowTip::GetInstance();
+    Tip* plain = SharedPlainTip();
+    if (!themed->isVisible() || !qFuzzyCompare(themed->windowOpacity(), 1.0) || plain == nullptr ||
+        !plain->isVisible()) {
+        return;
+    }
+    picture_timer_.stop();
+    ShowTipPicture(themed_picture_, themed, GlobalTop(themed_target_) - GlobalBottom(themed), Qt::BottomEdge);
+    ShowTipPicture(plain_picture_, plain, GlobalTop(plain) - GlobalBottom(plain_target_), Qt::TopEdge);
+    HideLiveTips();
+    pictures_taken_ = true;
+}
+
+void FramesAndTipsPage::HideLiveTips()
 {
     UxArrowTip::GetInstance()->hide();
     Tip::HideTip();

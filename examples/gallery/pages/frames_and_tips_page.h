@@ -2,6 +2,10 @@
 
 #include "../gallery_page.h"
 
+#include <QTimer>
+
+class QLabel;
+
 namespace orvane {
 class Button;
 }
@@ -14,9 +18,10 @@ namespace gallery {
 // show the fixed-colour arrow tip, the themed arrow tip and the plain tip on hover or
 // click.
 //
-// The arrow tips of the still rows are made into child widgets, placed beside their
-// targets; the live ones are the application's shared tips, which the screenshot
-// shows as windows of their own.
+// The arrow tips of the still rows are made into child widgets, each on a stage of its
+// own beside its target. The live ones are the application's shared tips, windows of
+// their own: a screenshot shows them, then puts a still picture of each in the page,
+// beside its target on the side where it appeared, and hides them again.
 class FramesAndTipsPage : public GalleryPage {
     Q_OBJECT
 public:
@@ -24,7 +29,6 @@ public:
 
     void PrepareScreenshot() override;
     bool IsReadyForScreenshot() const override;
-    QVector<NamedWindow> ScreenshotWindows() const override;
     void FinishScreenshot() override;
 
 private:
@@ -35,9 +39,17 @@ private:
     void AddLiveTips();
     void ShowThemedTip();
     void ShowPlainTip();
+    // Shows the live tips at the first call, then takes their pictures once both are up.
+    void TakeTipPictures();
+    void HideLiveTips();
 
     orvane::Button* themed_target_ = nullptr;
     orvane::Button* plain_target_ = nullptr;
+    QLabel* themed_picture_ = nullptr;
+    QLabel* plain_picture_ = nullptr;
+    QTimer picture_timer_;
+    bool live_tips_shown_ = false;
+    bool pictures_taken_ = false;
 };
 
 }  // namespace gallery

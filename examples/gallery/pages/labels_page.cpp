@@ -13,6 +13,7 @@
 #include <orvane/utils/widget_functions.h>
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,6 +38,13 @@ constexpr int kAvatarSize = 48;
 constexpr int kFlowWidth = 340;
 constexpr int kFlowMargin = 8;
 constexpr int kFlowSpacing = 8;
+// The themed section's own grid: captions, then items.
+constexpr int kThemedCaptionColumn = 0;
+constexpr int kThemedFirstItemColumn = 1;
+constexpr int kAllColumns = -1;
+constexpr int kThemedColumnSpacing = 24;
+constexpr int kThemedRowSpacing = 12;
+constexpr int kThemedItemSpacing = 12;
 
 constexpr char kStar[] = ":/components_images/ic_star.svg";
 constexpr char kBell[] = ":/components_images/ic_bell.svg";
@@ -157,17 +165,32 @@ void LabelsPage::AddThemedLabels()
     themed_frame_->setObjectName(QStringLiteral("themed_labels_frame_"));
     auto* rows = new QGridLayout(themed_frame_);
     rows->setContentsMargins(0, 0, 0, 0);
+    rows->setHorizontalSpacing(kThemedColumnSpacing);
+    rows->setVerticalSpacing(kThemedRowSpacing);
 
     QGridLayout* section = AddSection(Text("GALLERY_LABELS_THEMED"));
     AddRow(section, QString(), {themed_frame_});
 
+    // The states share columns, so that each link stands above its icon; any other row
+    // lines its widgets up on its own, across all the columns.
     int row = 0;
-    auto add_row = [rows, &row](const QString& caption, const QVector<QWidget*>& widgets) {
-        auto* caption_label = new QLabel(caption);
-        caption_label->setObjectName(QStringLiteral("caption_"));
-        rows->addWidget(caption_label, row, 0);
-        for (int column = 0; column < widgets.size(); ++column)
-            rows->addWidget(widgets.at(column), row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
+    auto add_row = [rows, &row](const QString& caption, const QVector<QWidget*>& widgets,
+                                bool in_state_columns = false) {
+        if (!caption.isEmpty()) {
+            auto* caption_label = new QLabel(caption);
+            caption_label->setObjectName(QStringLiteral("caption_"));
+            rows->addWidget(caption_label, row, kThemedCaptionColumn);
+        }
+        if (in_state_columns) {
+            for (int column = 0; column < widgets.size(); ++column)
+                rows->addWidget(widgets.at(column), row, kThemedFirstItemColumn + column, Qt::AlignCenter);
+        } else {
+            auto* items = new QHBoxLayout;
+            items->setSpacing(kThemedItemSpacing);
+            for (QWidget* widget : widgets) items->addWidget(widget, 0, Qt::AlignVCenter);
+            items->addStretch(1);
+            rows->addLayout(items, row, kThemedFirstItemColumn, 1, kAllColumns);
+        }
         ++row;
     };
 
@@ -199,8 +222,8 @@ void LabelsPage::AddThemedLabels()
         links.append(MakeLinkLabel(state));
         icon_links.append(MakeIconLinkLabel(state));
     }
-    add_row(Text("GALLERY_LABELS_STATES"), links);
-    add_row(QString(), icon_links);
+    add_row(Text("GALLERY_LABELS_STATES"), links, true);
+    add_row(QString(), icon_links, true);
 
     auto* avatar_icon = new orvane::UxLabel;
     avatar_icon->SetIconPath(QString::fromLatin1(kStar));

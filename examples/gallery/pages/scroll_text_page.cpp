@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -24,6 +26,10 @@ namespace {
 using orvane::StyleManager;
 
 constexpr QSize kScrolledSize(220, 120);
+// The themed browser has no border of its own: its scrolled samples fill a panel of the
+// fixed-colour browser's size, inside the panel's outline from the host sheet, with the
+// text as far in as in that browser and the bar at the panel's right edge.
+constexpr QMargins kPanelPadding(4, 4, 0, 0);
 constexpr QSize kStateSize(128, 64);
 constexpr QSize kColumnSize(220, 150);
 constexpr QSize kRowSize(320, 40);
@@ -34,6 +40,7 @@ constexpr int kRowItems = 10;
 constexpr int kColumnItemHeight = 36;
 constexpr int kRowItemWidth = 72;
 constexpr int kTextPixelSize = 14;
+constexpr int kThemedBrowserSpacing = 12;
 
 enum class State { Normal, Hover, Focus, Disabled, NoBorder, Empty };
 
@@ -122,11 +129,12 @@ ScrollTextPage::ScrollTextPage(const QString& title, QWidget* parent) : GalleryP
 
 QWidget* ScrollTextPage::ThemedFrame(QWidget* content)
 {
-    auto* frame = new QWidget;
+    auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("themed_scroll_frame_"));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
+    // Aligned, so that a browser of fixed width keeps the frame to its own width.
+    layout->addWidget(content, 0, Qt::AlignLeft | Qt::AlignTop);
     auto apply_sheet = [frame] { frame->setStyleSheet(StyleManager::GetInstance()->GetStyleSheet()); };
     apply_sheet();
     connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, frame, apply_sheet);
@@ -143,13 +151,17 @@ void ScrollTextPage::AddScrollBars()
         browser->SetBorderStyle(orvane::TextBrowser::HasBorder);
         browser->setPlainText(lines);
         auto* themed = MakeThemedBrowser(lines);
-        themed->setFixedSize(Scaled(kScrolledSize));
+        QWidget* panel = ThemedFrame(themed);
+        panel->setObjectName(QStringLiteral("themed_scroll_panel_"));
+        panel->setFixedSize(Scaled(kScrolledSize));
+        panel->layout()->setContentsMargins(kPanelPadding);
+        panel->layout()->setAlignment(themed, Qt::Alignment());
         if (over) {
             hovered_browser_ = browser;
             hovered_themed_browser_ = themed;
         }
         AddRow(section, Text(over ? "GALLERY_SCROLL_POINTER_OVER" : "GALLERY_SCROLL_POINTER_AWAY"),
-               {browser, ThemedFrame(themed)});
+               {browser, panel});
     }
 }
 
@@ -210,9 +222,10 @@ void ScrollTextPage::AddTextBrowsers()
     auto* themed_row = new QWidget;
     auto* themed_layout = new QHBoxLayout(themed_row);
     themed_layout->setContentsMargins(0, 0, 0, 0);
+    themed_layout->setSpacing(kThemedBrowserSpacing);
     for (QWidget* browser :
          {static_cast<QWidget*>(themed), static_cast<QWidget*>(paragraph), static_cast<QWidget*>(disabled)})
-        themed_layout->addWidget(browser, 0, Qt::AlignTop);
+        themed_layout->addWidget(browser, 0, Qt::AlignLeft | Qt::AlignTop);
     AddRow(section, Text("GALLERY_TEXT_THEMED"), {ThemedFrame(themed_row)});
 }
 

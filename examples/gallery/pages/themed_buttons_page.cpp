@@ -116,9 +116,12 @@ void AddThemedRow(QGridLayout* rows, const QString& caption, const QVector<QWidg
 {
     // An empty grid still reports one row.
     const int row = rows->count() == 0 ? 0 : rows->rowCount();
-    auto* caption_label = new QLabel(caption);
-    caption_label->setObjectName(QStringLiteral("caption_"));
-    rows->addWidget(caption_label, row, 0);
+    // Without a caption the column stays empty and takes no room.
+    if (!caption.isEmpty()) {
+        auto* caption_label = new QLabel(caption);
+        caption_label->setObjectName(QStringLiteral("caption_"));
+        rows->addWidget(caption_label, row, 0);
+    }
     for (int column = 0; column < widgets.size(); ++column)
         rows->addWidget(widgets.at(column), row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
 }

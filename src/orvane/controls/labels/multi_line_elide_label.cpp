@@ -84,9 +84,13 @@ void MultiLineElideLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int content_width = ContentWidth();
+    // An elided line already fits; a fallback font measuring a little wider must not wrap
+    // its end, with the "…", out of sight.
+    QTextOption one_line;
+    one_line.setWrapMode(QTextOption::NoWrap);
     if (max_line_count_ == 1) {
         painter.drawText(QRectF(contentsRect()), ElideToOneLine(metrics, text_layout_.text(), content_width),
-                         QTextOption());
+                         one_line);
         return;
     }
 
@@ -103,7 +107,10 @@ void MultiLineElideLabel::paintEvent(QPaintEvent* event)
         line.setLeadingIncluded(true);
         line.setLineWidth(content_width);
         line.setPosition(QPointF(margins.left(), y));
-        y += static_cast<int>(line.height());
+        // Lines advance by the font's line spacing, the figure the height is made of, so
+        // a line drawn taller by a fallback font (CJK under a Latin font) is not cut off
+        // at the bottom.
+        y += metrics.lineSpacing();
         rest_start = line.textStart() + line.textLength();
     }
     text_layout_.endLayout();
@@ -112,7 +119,7 @@ void MultiLineElideLabel::paintEvent(QPaintEvent* event)
 
     const QString rest = text_layout_.text().mid(rest_start);
     painter.drawText(QRectF(margins.left(), y, width(), metrics.lineSpacing()),
-                     ElideToOneLine(metrics, rest, content_width), QTextOption());
+                     ElideToOneLine(metrics, rest, content_width), one_line);
 }
 
 void MultiLineElideLabel::AdjustHeight()

@@ -14,11 +14,10 @@ namespace orvane {
 // cut on the right with "…". A "\n" in the text starts a new line.
 //
 // The label's height follows the text: the contents margins plus the font's line
-// spacing times the number of lines shown. It is worked out by SetText, on show and on
-// a font change, at the width of that moment; a later resize keeps the height, while
-// painting wraps the text again at the current width. So give the label its width
-// (fixed, or by a layout before it is shown) before its text. A maximum line count
-// below 1 shows no line.
+// spacing times the number of lines shown, and lines are painted that far apart. It is worked out by SetText,
+// on show and on a font change, at the width of that moment; a later resize keeps the height, while painting
+// wraps the text again at the current width. So give the label its width (fixed, or by a layout before it is
+// shown) before its text. A maximum line count below 1 shows no line.
 //
 // The QLabel text itself stays empty; the text is read with Text(). SetText drops every
 // backslash followed by "r" (the two characters, as found in texts escaped by hand);

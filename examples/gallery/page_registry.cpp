@@ -2,13 +2,17 @@
 
 #include "pages/badges_page.h"
 #include "pages/colours_page.h"
+#include "pages/dialogs_page.h"
 #include "pages/fixed_colour_buttons_page.h"
 #include "pages/frames_and_tips_page.h"
 #include "pages/labels_page.h"
+#include "pages/menus_page.h"
 #include "pages/panels_page.h"
 #include "pages/qml_dialogs_page.h"
 #include "pages/scroll_text_page.h"
 #include "pages/themed_buttons_page.h"
+#include "pages/toasts_and_tooltips_page.h"
+#include "pages/windows_page.h"
 
 namespace gallery {
 
@@ -32,6 +36,10 @@ const QVector<PageEntry>& Pages()
         {"badges", "GALLERY_PAGE_BADGES", &Make<BadgesPage>},
         {"scroll-text", "GALLERY_PAGE_SCROLL_TEXT", &Make<ScrollTextPage>},
         {"frames-tips", "GALLERY_PAGE_FRAMES_TIPS", &Make<FramesAndTipsPage>},
+        {"windows", "GALLERY_PAGE_WINDOWS", &Make<WindowsPage>},
+        {"menus", "GALLERY_PAGE_MENUS", &Make<MenusPage>},
+        {"dialogs", "GALLERY_PAGE_DIALOGS", &Make<DialogsPage>},
+        {"toasts-tooltips", "GALLERY_PAGE_TOASTS_TOOLTIPS", &Make<ToastsAndToolTipsPage>},
         {"panels", "GALLERY_PAGE_PANELS", &Make<PanelsPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
     };

@@ -13,6 +13,13 @@ inline QPoint CornerForCentre(const QPoint& centre, const QSize& size)
     return {centre.x() - size.width() / 2, centre.y() - size.height() / 2};
 }
 
+// The start coordinate that centres a span `size` long on a span `length` long that
+// begins at `start`, along one axis. The difference of the two is halved toward zero.
+inline int CentredStart(int start, int length, int size)
+{
+    return start - (size - length) / 2;
+}
+
 // The top-left corner that centres a window of `size` on `reference`, in the coordinates
 // the reference's own x() and y() are given in: screen coordinates for a top-level
 // reference, its parent's otherwise. Halves are rounded toward zero.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QVariant>
+
+namespace orvane {
+
+// Walks over the rows, separators and submenus of a menu, depth first in child order,
+// the way the item setters address them. Widgets that a menu has taken out and only
+// scheduled for deletion are skipped together with everything below them, so a search
+// made right after clearing finds the new rows, not the leaving ones.
+
+// Set on a widget on its way out; no style sheet selects it.
+constexpr char kRetiredMenuPartProperty[] = "orvaneRetiredMenuPart";
+
+inline bool IsRetiredMenuPart(const QObject* object)
+{
+    return object->property(kRetiredMenuPartProperty).toBool();
+}
+
+// Every descendant of `root` that is a T, in depth-first child order.
+template <typename T>
+void CollectMenuParts(const QObject* root, QList<T*>* found)
+{
+    for (QObject* child : root->children()) {
+        if (IsRetiredMenuPart(child)) continue;
+        if (T* part = qobject_cast<T*>(child)) found->append(part);
+        CollectMenuParts(child, found);
+    }
+}
+
+template <typename T>
+QList<T*> MenuParts(const QObject* root)
+{
+    QList<T*> found;
+    CollectMenuParts(root, &found);
+    return found;
+}
+
+// The first descendant T for which `matches` holds, or null.
+template <typename T, typename Predicate>
+T* FirstMenuPart(const QObject* root, Predicate matches)
+{
+    for (QObject* child : root->children()) {
+        if (IsRetiredMenuPart(child)) continue;
+        T* part = qobject_cast<T*>(child);
+        if (part && matches(part)) return part;
+        if (T* below = FirstMenuPart<T>(child, matches)) return below;
+    }
+    return nullptr;
+}
+
+}  // namespace orvane

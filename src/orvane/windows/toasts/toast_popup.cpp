@@ -1,0 +1,192 @@
+#include "toast_popup.h"
+
+#include <orvane/controls/labels/label.h>
+#include <orvane/qml/centring_p.h>
+#include <orvane/utils/style_state_p.h>
+#include <orvane/windows/tips/shared_tip_p.h>
+
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace orvane {
+namespace {
+
+constexpr int kFrameHeight = 42;
+constexpr int kSpacing = 8;
+const QMargins kContentMargins(16, 0, 16, 0);
+const QSize kIconLabelSize(16, 16);
+constexpr int kFadeMs = 100;
+// Between the anchor's top edge and the toast's.
+constexpr int kAnchorTopGap = 20;
+constexpr int kShortDisplayMs = 3000;
+constexpr int kShortOffset = 10;
+
+// The toast of the shared ShowToast(). A type of its own gives it a shared slot apart
+// from the one of Initialize().
+class UnparentedToastPopup final : public ToastPopup {
+public:
+    UnparentedToastPopup() : ToastPopup(nullptr) {}
+};
+
+using InitializedToast = SharedTip<ToastPopup>;
+using SharedToast = SharedTip<UnparentedToastPopup>;
+
+// The "uToastType" word of a toast type.
+QString TypeWord(ToastPopup::ToastType type)
+{
+    switch (type) {
+        case ToastPopup::ToastSuccess:
+            return QStringLiteral("kSuccess");
+        case ToastPopup::ToastWarning:
+            return QStringLiteral("kWarning");
+        case ToastPopup::ToastError:
+            return QStringLiteral("kError");
+        case ToastPopup::ToastProgress:
+            return QStringLiteral("kProgress");
+        case ToastPopup::ToastNormal:
+            break;
+    }
+    return QStringLiteral("kNormal");
+}
+
+}  // namespace
+
+ToastPopup::ToastPopup(QWidget* parent) : Popup(parent)
+{
+    opacity_effect_ = new QGraphicsOpacityEffect(this);
+    opacity_animation_ = new QPropertyAnimation(this);
+    display_timer_ = new QTimer(this);
+    auto* frame = new QFrame(this);
+    SetupUi(frame);
+    SetContentWidget(frame);
+    SetAutoClose(false);
+    SetSizeAdaptive(true);
+    opacity_effect_->setOpacity(0);
+    setGraphicsEffect(opacity_effect_);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    opacity_animation_->setTargetObject(this);
+    opacity_animation_->setPropertyName("opacity");
+    opacity_animation_->setDuration(kFadeMs);
+    display_timer_->setSingleShot(true);
+    connect(display_timer_, &QTimer::timeout, this, &ToastPopup::OnDisplayTimeout);
+    connect(opacity_animation_, &QPropertyAnimation::finished, this, &ToastPopup::OnOpacityAnimationFinished);
+}
+
+void ToastPopup::SetupUi(QFrame* frame)
+{
+    if (frame->objectName().isEmpty()) frame->setObjectName(QStringLiteral("ToastPopup"));
+    frame->setFixedHeight(kFrameHeight);
+    ui_.horizontal_layout = new QHBoxLayout(frame);
+    ui_.horizontal_layout->setObjectName(QStringLiteral("horizontalLayout"));
+    ui_.horizontal_layout->setSpacing(kSpacing);
+    ui_.horizontal_layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    ui_.horizontal_layout->setContentsMargins(kContentMargins);
+    ui_.icon_label = new Label(frame);
+    ui_.icon_label->setObjectName(QStringLiteral("icon_label_"));
+    ui_.icon_label->setFixedSize(kIconLabelSize);
+    ui_.horizontal_layout->addWidget(ui_.icon_label);
+    ui_.text_label = new QLabel(frame);
+    ui_.text_label->setObjectName(QStringLiteral("text_label_"));
+    ui_.horizontal_layout->addWidget(ui_.text_label);
+}
+
+void ToastPopup::SetParams(const Params& params)
+{
+    params_ = params;
+    params_.anchor = nullptr;
+    anchor_ = params.anchor;
+}
+
+void ToastPopup::Show()
+{
+    ui_.text_label->setText(params_.text);
+    SetStateProperty(this, type_property_name_, TypeWord(params_.type));
+    FadeTo(1.0);
+    show();
+}
+
+double ToastPopup::Opacity() const
+{
+    return opacity_effect_->opacity();
+}
+
+void ToastPopup::SetOpacity(double opacity)
+{
+    opacity_effect_->setOpacity(opacity);
+}
+
+void ToastPopup::Initialize(QWidget* parent)
+{
+    InitializedToast::Set(new ToastPopup(parent));
+}
+
+void ToastPopup::ShowToast(const Params& params, bool shared)
+{
+    ToastPopup* toast = nullptr;
+    if (shared) {
+        if (!SharedToast::Get()) SharedToast::Set(new UnparentedToastPopup);
+        toast = SharedToast::Get();
+    } else {
+        toast = InitializedToast::Get();
+    }
+    if (!toast) return;
+    toast->SetParams(params);
+    toast->Show();
+}
+
+void ToastPopup::ShowToast(QWidget* anchor, const QString& text, ToastType type, int)
+{
+    Params params;
+    params.anchor = anchor;
+    params.text = text;
+    params.type = type;
+    params.display_ms = kShortDisplayMs;
+    params.offset = kShortOffset;
+    ShowToast(params, true);
+}
+
+void ToastPopup::showEvent(QShowEvent* event)
+{
+    if (anchor_) {
+        const QRect anchor_rect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
+        move(CornerForCentre(anchor_rect.center(), size()).x(), anchor_rect.top() + kAnchorTopGap);
+    }
+    Popup::showEvent(event);
+}
+
+void ToastPopup::OnDisplayTimeout()
+{
+    FadeTo(0.0);
+}
+
+void ToastPopup::OnOpacityAnimationFinished()
+{
+    const double opacity = Opacity();
+    if (opacity == 1.0) {
+        display_timer_->setInterval(params_.display_ms);
+        display_timer_->start();
+    } else if (opacity == 0.0) {
+        hide();
+    }
+}
+
+// From the current opacity to `opacity` in 100 ms; a fade that has nowhere to go ends at
+// once.
+void ToastPopup::FadeTo(double opacity)
+{
+    opacity_animation_->stop();
+    if (Opacity() == opacity) {
+        OnOpacityAnimationFinished();
+        return;
+    }
+    opacity_animation_->setStartValue(Opacity());
+    opacity_animation_->setEndValue(opacity);
+    opacity_animation_->start();
+}
+
+}  // namespace orvane

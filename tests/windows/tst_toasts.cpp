@@ -1,0 +1,513 @@
+#include <orvane/controls/labels/label.h>
+#include <orvane/controls/labels/ux_label.h>
+#include <orvane/windows/toasts/toast_popup.h>
+#include <orvane/windows/toasts/toast_window.h>
+#include <orvane/windows/toasts/ux_toast.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+using orvane::Label;
+using orvane::ToastPopup;
+using orvane::ToastWindow;
+using orvane::UxLabel;
+using orvane::UxToast;
+
+namespace {
+
+const QRect kAnchorGeometry(100, 100, 400, 300);
+const QRect kOtherAnchorGeometry(520, 100, 200, 100);
+// The window opacity is kept in 256 steps.
+constexpr double kOpacityStep = 1.0 / 255;
+
+// A shown top-level widget at `geometry`, so that its global rectangle is that one.
+std::unique_ptr<QWidget> ShownWindow(const QRect& geometry)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setGeometry(geometry);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    return window;
+}
+
+UxToast::UiParams UxParams(QWidget* anchor, const QString& text, int type = 0, int display_ms = 3000)
+{
+    UxToast::UiParams params;
+    params.anchor = anchor;
+    params.text = text;
+    params.type = type;
+    params.display_ms = display_ms;
+    return params;
+}
+
+ToastPopup::Params PopupParams(QWidget* anchor, const QString& text, int display_ms = 3000)
+{
+    ToastPopup::Params params;
+    params.anchor = anchor;
+    params.text = text;
+    params.display_ms = display_ms;
+    return params;
+}
+
+// The toast the shared ToastPopup::ShowToast() made, if any: the parentless one.
+ToastPopup* SharedToastPopup()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* toast = qobject_cast<ToastPopup*>(widget);
+        if (toast && !toast->parent()) return toast;
+    }
+    return nullptr;
+}
+
+// The toast's own labels, not those of its hidden title buttons.
+UxLabel* UxToastLabel(UxToast* toast, const char* name)
+{
+    return toast->GetContentFrame()->findChild<UxLabel*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+QTimer* DisplayTimerOf(QObject* toast)
+{
+    return toast->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A text of short words, at least `width` pixels wide in `font`.
+QString TextOfWidth(const QFont& font, int width)
+{
+    QString text = QStringLiteral("note");
+    while (QFontMetrics(font).horizontalAdvance(text) < width) text += QStringLiteral(" note");
+    return text;
+}
+
+}  // namespace
+
+class TestToasts : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void uxToastIsOneSharedToolTipWindow();
+    void uxToastTypeWords_data();
+    void uxToastTypeWords();
+    void uxToastShowsTransparentThenCentredOnTheAnchor();
+    void uxToastStaysForTheDisplayTimeThenFadesOut();
+    void uxToastHidesWithItsAnchor_data();
+    void uxToastHidesWithItsAnchor();
+    void uxToastForgetsADestroyedAnchor();
+
+    void toastPopupForm();
+    void toastPopupTypeWords_data();
+    void toastPopupTypeWords();
+    void toastPopupFadesInPlacedBelowTheAnchorTopThenOut();
+    void toastPopupShowWhileFadingOutFadesBackIn();
+    void toastPopupShowWhileVisibleRestartsTheDisplayTime();
+    void toastPopupForgetsADestroyedAnchor();
+    void toastPopupInitializedToastEndsWithItsParent();
+
+    void toastWindowForm();
+    void toastWindowSizesToItsText_data();
+    void toastWindowSizesToItsText();
+};
+
+void TestToasts::cleanup()
+{
+    UxToast::GetIntance()->hide();
+    if (ToastPopup* toast = SharedToastPopup()) toast->hide();
+}
+
+void TestToasts::uxToastIsOneSharedToolTipWindow()
+{
+    UxToast* toast = UxToast::GetIntance();
+    QVERIFY(toast);
+    QCOMPARE(UxToast::GetIntance(), toast);
+    QVERIFY(!toast->parent());
+    QCOMPARE(toast->windowType(), Qt::ToolTip);
+    QVERIFY(!toast->GetTitleFrame()->isVisibleTo(toast));
+
+    auto* layout = toast->GetContentFrame()->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), 8);
+    QCOMPARE(layout->contentsMargins(), QMargins(16, 12, 20, 12));
+    UxLabel* icon = UxToastLabel(toast, "icon_label_");
+    UxLabel* text = UxToastLabel(toast, "text_label_");
+    QVERIFY(icon && text);
+    QCOMPARE(layout->indexOf(icon), 0);
+    QCOMPARE(layout->indexOf(text), 1);
+    QCOMPARE(icon->size(), QSize(20, 20));
+    QCOMPARE(text->font().pixelSize(), 14);
+}
+
+void TestToasts::uxToastTypeWords_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("0") << 0 << QStringLiteral("Info");
+    QTest::newRow("1") << 1 << QStringLiteral("Success");
+    QTest::newRow("2") << 2 << QStringLiteral("Warning");
+    QTest::newRow("3") << 3 << QStringLiteral("Error");
+    QTest::newRow("outside") << 7 << QStringLiteral("Error");
+    QTest::newRow("negative") << -1 << QStringLiteral("Error");
+}
+
+void TestToasts::uxToastTypeWords()
+{
+    QFETCH(int, type);
+    QFETCH(QString, word);
+    UxToast* toast = UxToast::GetIntance();
+    toast->SetUiParams(UxParams(nullptr, QStringLiteral("typed"), type));
+    QCOMPARE(toast->property("uType").toString(), word);
+    QCOMPARE(UxToastLabel(toast, "text_label_")->text(), QStringLiteral("typed"));
+    QVERIFY(!toast->isVisible());
+}
+
+void TestToasts::uxToastShowsTransparentThenCentredOnTheAnchor()
+{
+    const auto anchor = ShownWindow(kAnchorGeometry);
+    QVERIFY(anchor);
+    UxToast* toast = UxToast::GetIntance();
+    toast->ShowToast(UxParams(anchor.get(), QStringLiteral("saved")));
+    QVERIFY(toast->isVisible());
+    QCOMPARE(toast->windowOpacity(), 0.0);
+    QCoreApplication::processEvents();
+    QCOMPARE(toast->windowOpacity(), 0.0);  // one turn is not enough
+
+    QTRY_COMPARE(toast->windowOpacity(), 1.0);
+    // The anchor's centre x is 299; the top is 10 below the anchor's.
+    QCOMPARE(toast->pos(), QPoint(299 - toast->width() / 2, 110));
+
+    // A longer text while it shows: the toast grows and stays centred.
+    const int narrow = toast->width();
+    toast->ShowToast(UxParams(anchor.get(), QStringLiteral("saved, and sent to everyone")));
+    QTRY_COMPARE(toast->windowOpacity(), 1.0);
+    QVERIFY(toast->width() > narrow);
+    QCOMPARE(toast->pos(), QPoint(299 - toast->width() / 2, 110));
+}
+
+void TestToasts::uxToastStaysForTheDisplayTimeThenFadesOut()
+{
+    const auto anchor = ShownWindow(kAnchorGeometry);
+    QVERIFY(anchor);
+    UxToast* toast = UxToast::GetIntance();
+    auto* animation = toast->findChild<QPropertyAnimation*>();
+    QVERIFY(animation);
+    QElapsedTimer clock;
+    qint64 fade_start = -1;
+    qint64 fade_end = -1;
+    QObject context;
+    connect(animation, &QAbstractAnimation::stateChanged, &context, [&](QAbstractAnimation::State state) {
+        if (state == QAbstractAnimation::Running) fade_start = clock.elapsed();
+    });
+    connect(animation, &QAbstractAnimation::finished, &context, [&] { fade_end = clock.elapsed(); });
+    clock.start();
+    toast->ShowToast(UxParams(anchor.get(), QStringLiteral("brief"), 0, 1000));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 4000);
+    // Fully visible for the second (a coarse timer may fire 5% early), then a fade of
+    // 100 ms (the rest is slack).
+    QVERIFY2(fade_start >= 950, qPrintable(QString::number(fade_start)));
+    QCOMPARE(animation->startValue().toDouble(), 1.0);
+    QVERIFY2(fade_end - fade_start >= 100 && fade_end - fade_start < 600,
+             qPrintable(QString::number(fade_end - fade_start)));
+    QCOMPARE(toast->windowOpacity(), 0.0);
+}
+
+void TestToasts::uxToastHidesWithItsAnchor_data()
+{
+    QTest::addColumn<bool>("hide_window");
+    QTest::newRow("anchor hidden") << false;
+    QTest::newRow("window of the anchor hidden") << true;
+}
+
+void TestToasts::uxToastHidesWithItsAnchor()
+{
+    QFETCH(bool, hide_window);
+    const auto window = ShownWindow(kAnchorGeometry);
+    QVERIFY(window);
+    auto* first = new QWidget(window.get());
+    first->setGeometry(10, 10, 100, 40);
+    auto* second = new QWidget(window.get());
+    second->setGeometry(150, 10, 100, 40);
+    first->show();
+    second->show();
+    UxToast* toast = UxToast::GetIntance();
+
+    // Hiding an earlier anchor leaves a toast that now stands over another.
+    toast->ShowToast(UxParams(first, QStringLiteral("first")));
+    toast->ShowToast(UxParams(second, QStringLiteral("second")));
+    QTRY_COMPARE(toast->windowOpacity(), 1.0);
+    first->hide();
+    QVERIFY(toast->isVisible());
+
+    // Its own anchor going hides it at once.
+    if (hide_window)
+        window->hide();
+    else
+        second->hide();
+    QVERIFY(!toast->isVisible());
+}
+
+void TestToasts::uxToastForgetsADestroyedAnchor()
+{
+    auto anchor = ShownWindow(kAnchorGeometry);
+    QVERIFY(anchor);
+    UxToast* toast = UxToast::GetIntance();
+    toast->move(30, 40);
+    // The anchor goes before the toast places itself.
+    toast->ShowToast(UxParams(anchor.get(), QStringLiteral("orphan")));
+    anchor.reset();
+    QTRY_COMPARE(toast->windowOpacity(), 1.0);
+    QCOMPARE(toast->pos(), QPoint(30, 40));
+
+    // A later record brings a new anchor and the toast follows it.
+    const auto other = ShownWindow(kOtherAnchorGeometry);
+    QVERIFY(other);
+    toast->ShowToast(UxParams(other.get(), QStringLiteral("adopted")));
+    QTRY_COMPARE(toast->windowOpacity(), 1.0);
+    QCOMPARE(toast->pos(), QPoint(kOtherAnchorGeometry.center().x() - toast->width() / 2, 110));
+}
+
+void TestToasts::toastPopupForm()
+{
+    ToastPopup toast;
+    auto* frame = toast.findChild<QFrame*>(QStringLiteral("ToastPopup"));
+    QVERIFY(frame);
+    QCOMPARE(frame->minimumHeight(), 42);
+    QCOMPARE(frame->maximumHeight(), 42);
+    auto* layout = frame->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), 8);
+    QCOMPARE(layout->contentsMargins(), QMargins(16, 0, 16, 0));
+    auto* icon = frame->findChild<Label*>(QStringLiteral("icon_label_"));
+    QVERIFY(icon);
+    QCOMPARE(icon->size(), QSize(16, 16));
+    QVERIFY(frame->findChild<QLabel*>(QStringLiteral("text_label_")));
+    QVERIFY(toast.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(toast.windowType(), Qt::Tool);
+    QCOMPARE(toast.Opacity(), 0.0);
+    QCOMPARE(qobject_cast<QGraphicsOpacityEffect*>(toast.graphicsEffect())->opacity(), 0.0);
+
+    // Outside presses do not close it.
+    const auto other = ShownWindow(kOtherAnchorGeometry);
+    QVERIFY(other);
+    toast.move(0, 0);
+    toast.SetParams(PopupParams(nullptr, QStringLiteral("stays")));
+    toast.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toast));
+    const QPoint inside_other(20, 20);
+    QCursor::setPos(other->mapToGlobal(inside_other));
+    QTest::mouseClick(other->windowHandle(), Qt::LeftButton, {}, inside_other);
+    QVERIFY(toast.isVisible());
+}
+
+void TestToasts::toastPopupTypeWords_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("0") << 0 << QStringLiteral("kNormal");
+    QTest::newRow("1") << 1 << QStringLiteral("kSuccess");
+    QTest::newRow("2") << 2 << QStringLiteral("kWarning");
+    QTest::newRow("3") << 3 << QStringLiteral("kError");
+    QTest::newRow("4") << 4 << QStringLiteral("kProgress");
+    QTest::newRow("outside") << 9 << QStringLiteral("kNormal");
+}
+
+void TestToasts::toastPopupTypeWords()
+{
+    QFETCH(int, type);
+    QFETCH(QString, word);
+    // The short form shows on the shared toast, for 3000 ms; its last argument is unread.
+    ToastPopup::ShowToast(nullptr, QStringLiteral("typed"), static_cast<ToastPopup::ToastType>(type), 42);
+    ToastPopup* toast = SharedToastPopup();
+    QVERIFY(toast);
+    QVERIFY(toast->isVisible());
+    QCOMPARE(toast->property("uToastType").toString(), word);
+    QCOMPARE(toast->findChild<QLabel*>(QStringLiteral("text_label_"))->text(), QStringLiteral("typed"));
+    QTRY_COMPARE(toast->Opacity(), 1.0);
+    QVERIFY(DisplayTimerOf(toast)->isActive());
+    QCOMPARE(DisplayTimerOf(toast)->interval(), 3000);
+}
+
+void TestToasts::toastPopupFadesInPlacedBelowTheAnchorTopThenOut()
+{
+    const auto anchor = ShownWindow(kAnchorGeometry);
+    QVERIFY(anchor);
+    ToastPopup toast;
+    toast.SetParams(PopupParams(anchor.get(), QStringLiteral("fades"), 300));
+    toast.Show();
+    QVERIFY(toast.isVisible());
+    QCOMPARE(toast.pos(), QPoint(299 - toast.width() / 2, 120));
+    QVERIFY(toast.Opacity() < 1.0);
+
+    QTRY_COMPARE(toast.Opacity(), 1.0);
+    QVERIFY(DisplayTimerOf(&toast)->isActive());
+    QCOMPARE(DisplayTimerOf(&toast)->interval(), 300);
+    QTRY_VERIFY(!toast.isVisible());
+    QCOMPARE(toast.Opacity(), 0.0);
+}
+
+void TestToasts::toastPopupShowWhileFadingOutFadesBackIn()
+{
+    ToastPopup toast;
+    auto* animation = toast.findChild<QPropertyAnimation*>();
+    QVERIFY(animation);
+    // Half-way down, a new Show() turns the fade round: the fade out is held there as
+    // soon as it starts.
+    QObject context;
+    bool held = false;
+    connect(animation, &QAbstractAnimation::stateChanged, &context, [&](QAbstractAnimation::State state) {
+        if (held || state != QAbstractAnimation::Running || animation->endValue().toDouble() != 0.0) return;
+        held = true;
+        QTimer::singleShot(0, &context, [&] {
+            animation->pause();
+            animation->setCurrentTime(animation->duration() / 2);
+            toast.SetParams(PopupParams(nullptr, QStringLiteral("again"), 300));
+            toast.Show();
+        });
+    });
+    toast.SetParams(PopupParams(nullptr, QStringLiteral("once"), 1));
+    toast.Show();
+    QTRY_VERIFY(held && animation->endValue().toDouble() == 1.0);
+    QCOMPARE(animation->startValue().toDouble(), 0.5);
+    QCOMPARE(animation->state(), QAbstractAnimation::Running);
+    QVERIFY(toast.isVisible());
+    QTRY_COMPARE(toast.Opacity(), 1.0);
+    QVERIFY(toast.isVisible());
+    QCOMPARE(DisplayTimerOf(&toast)->interval(), 300);
+    QTRY_VERIFY(!toast.isVisible());
+}
+
+void TestToasts::toastPopupShowWhileVisibleRestartsTheDisplayTime()
+{
+    ToastPopup toast;
+    toast.SetParams(PopupParams(nullptr, QStringLiteral("steady"), 600));
+    toast.Show();
+    QTRY_COMPARE(toast.Opacity(), 1.0);
+    QTimer* timer = DisplayTimerOf(&toast);
+    QTRY_VERIFY(timer->remainingTime() < 400);
+
+    toast.Show();
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->remainingTime() > 500);
+    QCOMPARE(toast.Opacity(), 1.0);
+}
+
+void TestToasts::toastPopupForgetsADestroyedAnchor()
+{
+    ToastPopup toast;
+    auto anchor = ShownWindow(kAnchorGeometry);
+    QVERIFY(anchor);
+    toast.SetParams(PopupParams(anchor.get(), QStringLiteral("first")));
+    toast.Show();
+    const QPoint placed = toast.pos();
+    QCOMPARE(placed, QPoint(299 - toast.width() / 2, 120));
+    toast.hide();
+
+    anchor.reset();
+    toast.Show();
+    QVERIFY(toast.isVisible());
+    QCOMPARE(toast.pos(), placed);
+}
+
+void TestToasts::toastPopupInitializedToastEndsWithItsParent()
+{
+    // Before any Initialize() the unshared form does nothing.
+    const int before = QApplication::topLevelWidgets().size();
+    ToastPopup::ShowToast(PopupParams(nullptr, QStringLiteral("nobody")), false);
+    QCOMPARE(QApplication::topLevelWidgets().size(), before);
+
+    auto parent = std::make_unique<QWidget>();
+    ToastPopup::Initialize(parent.get());
+    QPointer<ToastPopup> toast = parent->findChild<ToastPopup*>();
+    QVERIFY(toast);
+    ToastPopup::ShowToast(PopupParams(nullptr, QStringLiteral("mine")), false);
+    QVERIFY(toast->isVisible());
+    QCOMPARE(toast->findChild<QLabel*>(QStringLiteral("text_label_"))->text(), QStringLiteral("mine"));
+    QVERIFY(SharedToastPopup() != toast);
+
+    // A second Initialize() leaves the first toast with its parent.
+    QWidget other_parent;
+    ToastPopup::Initialize(&other_parent);
+    QVERIFY(toast);
+    ToastPopup::ShowToast(PopupParams(nullptr, QStringLiteral("other")), false);
+    QCOMPARE(toast->findChild<QLabel*>(QStringLiteral("text_label_"))->text(), QStringLiteral("mine"));
+    auto* other_toast = other_parent.findChild<ToastPopup*>();
+    QVERIFY(other_toast && other_toast->isVisible());
+
+    parent.reset();
+    QVERIFY(toast.isNull());
+    delete other_toast;
+    ToastPopup::ShowToast(PopupParams(nullptr, QStringLiteral("gone")), false);
+}
+
+void TestToasts::toastWindowForm()
+{
+    ToastWindow* window = ToastWindow::GetInstance();
+    QVERIFY(window);
+    QCOMPARE(ToastWindow::GetInstance(), window);
+    QVERIFY(!window->parent());
+    QCOMPARE(window->objectName(), QStringLiteral("toast_window"));
+    QCOMPARE(window->windowFlags(),
+             Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    QVERIFY(window->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(qAbs(window->windowOpacity() - 0.82) <= kOpacityStep);
+    QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("central_widget_"));
+    auto* frame = window->findChild<QFrame*>(QStringLiteral("toast_frame_"));
+    QVERIFY(frame);
+    QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
+    QCOMPARE(frame->frameShadow(), QFrame::Raised);
+    QVERIFY(frame->findChild<QLabel*>(QStringLiteral("toast_label_")));
+}
+
+void TestToasts::toastWindowSizesToItsText_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("one line") << 100;
+    QTest::newRow("two lines") << 300;
+    QTest::newRow("cut") << 500;
+}
+
+void TestToasts::toastWindowSizesToItsText()
+{
+    QFETCH(int, width);
+    ToastWindow* window = ToastWindow::GetInstance();
+    auto* frame = window->findChild<QFrame*>(QStringLiteral("toast_frame_"));
+    auto* label = window->findChild<QLabel*>(QStringLiteral("toast_label_"));
+    const QFontMetrics metrics(label->font());
+    const QString text = TextOfWidth(label->font(), width);
+    const int text_width = metrics.horizontalAdvance(text);
+    window->setToastText(text);
+
+    const QSize expected = text_width <= 195 ? QSize(text_width + 16, 28) : QSize(211, 48);
+    QCOMPARE(window->size(), expected);
+    QCOMPARE(frame->size(), expected);
+    QCOMPARE(label->geometry(), QRect(8, 4, expected.width() - 16, expected.height() - 8));
+    if (text_width <= 390) {
+        QCOMPARE(label->text(), text);
+    } else {
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QVERIFY(metrics.horizontalAdvance(label->text()) <= 390);
+    }
+    if (text_width > 195) {
+        // Two lines of the label's width hold it.
+        QVERIFY(label->wordWrap());
+        QVERIFY(label->heightForWidth(label->width()) > metrics.height());
+    }
+
+    // An empty text changes nothing.
+    window->setToastText(QString());
+    QCOMPARE(window->size(), expected);
+    QVERIFY(!label->text().isEmpty());
+}
+
+QTEST_MAIN(TestToasts)
+#include "tst_toasts.moc"

@@ -1,4 +1,6 @@
 #include <orvane/utils/widget_functions.h>
+#include <orvane/windows/panels/floating_frame.h>
+#include <orvane/windows/popups/popup.h>
 
 #include <QCursor>
 #include <QFrame>
@@ -6,21 +8,6 @@
 #include <QPointer>
 #include <QScopedPointer>
 #include <QTest>
-
-// Stand-ins for the library's popup base and side panel: the functions find them by
-// their meta-object class names.
-namespace orvane {
-class Popup : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
-class FloatingFrame : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
-}  // namespace orvane
 
 using namespace orvane;
 

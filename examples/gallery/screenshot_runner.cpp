@@ -49,24 +49,31 @@ QImage GrabWindow(QWidget* window)
     return window->grab().toImage();
 }
 
-void PaintSideBySide(QImage* picture, const QRect& area, const QVector<QImage>& images)
+// The page's own windows go side by side in a strip below the page picture, on the
+// page's background, so that none of them covers the page or another.
+QImage WithWindowsBelow(const QImage& picture, const QRect& area, const QVector<QImage>& images)
 {
     if (images.isEmpty()) {
-        return;
+        return picture;
     }
-    int total_width = kWindowGap * (images.size() - 1);
+    int total_width = kWindowGap * (images.size() + 1);
     int tallest = 0;
     for (const QImage& image : images) {
         total_width += image.width();
         tallest = std::max(tallest, image.height());
     }
-    int x = std::max(area.left(), area.center().x() - total_width / 2);
-    const int top = std::max(area.top(), area.center().y() - tallest / 2);
-    QPainter painter(picture);
+    QImage result(std::max(picture.width(), total_width), picture.height() + tallest + 2 * kWindowGap,
+                  QImage::Format_ARGB32_Premultiplied);
+    result.fill(picture.pixelColor(area.bottomRight() - QPoint(1, 1)));
+    QPainter painter(&result);
+    painter.drawImage(0, 0, picture);
+    int x = kWindowGap;
+    const int top = picture.height() + kWindowGap;
     for (const QImage& image : images) {
         painter.drawImage(x, top + (tallest - image.height()) / 2, image);
         x += image.width() + kWindowGap;
     }
+    return result;
 }
 
 }  // namespace
@@ -158,7 +165,7 @@ void ScreenshotRunner::Capture()
         }
         windows.append(image);
     }
-    PaintSideBySide(&picture, window_->PageArea(), windows);
+    picture = WithWindowsBelow(picture, window_->PageArea(), windows);
     if (!Save(picture, QStringLiteral("%1-%2").arg(QString::fromUtf8(Pages()[shot.page].id), mode))) {
         return;
     }

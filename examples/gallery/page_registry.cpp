@@ -12,6 +12,7 @@
 #include "pages/scroll_text_page.h"
 #include "pages/themed_buttons_page.h"
 #include "pages/toasts_and_tooltips_page.h"
+#include "pages/views_page.h"
 #include "pages/windows_page.h"
 
 namespace gallery {
@@ -41,6 +42,7 @@ const QVector<PageEntry>& Pages()
         {"dialogs", "GALLERY_PAGE_DIALOGS", &Make<DialogsPage>},
         {"toasts-tooltips", "GALLERY_PAGE_TOASTS_TOOLTIPS", &Make<ToastsAndToolTipsPage>},
         {"panels", "GALLERY_PAGE_PANELS", &Make<PanelsPage>},
+        {"views", "GALLERY_PAGE_VIEWS", &Make<ViewsPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
     };
     return pages;

@@ -9,8 +9,10 @@
 #include <orvane/look/translation_manager.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -25,33 +27,39 @@ constexpr int kPageListWidth = 220;
 // The list's own frame and the room its items' padding and selection mark take.
 constexpr int kPageListPadding = 40;
 constexpr QSize kMaximumFittedSize(3000, 4000);
+constexpr int kTitlePixelSize = 18;
 
 }  // namespace
 
 GalleryWindow::GalleryWindow()
 {
     ApplyFontSize();
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    SetLineVisible(true);
 
-    look_bar_ = new LookBar(central);
-    column->addWidget(look_bar_);
+    // The switches sit at the right end of the title bar's free area, next to the
+    // window's own buttons.
+    auto* title_content = new QHBoxLayout(GetTitleCustomContentFrame());
+    title_content->setContentsMargins(0, 0, 0, 0);
+    title_content->addStretch(1);
+    look_bar_ = new LookBar(GetTitleCustomContentFrame());
+    title_content->addWidget(look_bar_);
 
-    auto* body = new QHBoxLayout;
+    auto* body = new QHBoxLayout(GetContentFrame());
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    page_list_ = new QListWidget(central);
+    auto* side_bar = new QFrame(GetContentFrame());
+    side_bar->setObjectName(QStringLiteral("side_bar_"));
+    auto* side_column = new QVBoxLayout(side_bar);
+    side_column->setContentsMargins(0, 0, 0, 0);
+    page_list_ = new QListWidget(side_bar);
     page_list_->setObjectName(QStringLiteral("page_list_"));
     page_list_->setFixedWidth(kPageListWidth);
     page_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    body->addWidget(page_list_);
-    page_stack_ = new QStackedWidget(central);
+    side_column->addWidget(page_list_);
+    body->addWidget(side_bar);
+    page_stack_ = new QStackedWidget(GetContentFrame());
     page_stack_->setObjectName(QStringLiteral("page_stack_"));
     body->addWidget(page_stack_, 1);
-    column->addLayout(body, 1);
-    setCentralWidget(central);
 
     for (int i = 0; i < Pages().size(); ++i) {
         page_list_->addItem(QString());
@@ -104,6 +112,13 @@ void GalleryWindow::FitCurrentPage()
                     kMaximumFittedSize.height()));
 }
 
+void GalleryWindow::FitToScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    resize(size().boundedTo(available.size()).expandedTo(minimumSizeHint()));
+    MoveToCenter(nullptr);
+}
+
 QRect GalleryWindow::PageArea() const
 {
     return QRect(page_stack_->mapTo(this, QPoint(0, 0)), page_stack_->size());
@@ -138,6 +153,10 @@ void GalleryWindow::ApplyFontSize()
 void GalleryWindow::RebuildTexts()
 {
     setWindowTitle(Text("GALLERY_TITLE"));
+    SetTitleText(Text("GALLERY_TITLE"));
+    QFont title_font = AdjustedFont(kTitlePixelSize);
+    title_font.setBold(true);
+    SetTitleFont(title_font);
     look_bar_->RebuildTexts();
     for (int i = 0; i < Pages().size(); ++i) {
         page_list_->item(i)->setText(Text(Pages()[i].title_key));

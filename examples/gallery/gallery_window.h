@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMainWindow>
+#include <orvane/windows/windows/ux_window.h>
+
 #include <QVector>
 
 class QListWidget;
@@ -11,17 +12,23 @@ namespace gallery {
 class GalleryPage;
 class LookBar;
 
-// The gallery's main window: the look switches on top, the list of pages on the left
-// and the current page beside it.
+// The gallery's main window, a themed title-bar window: the gallery's title and the
+// look switches in the title bar, the list of pages on the left of the content and the
+// current page beside it.
 //
 // The pages are made again, in the same place, whenever the language or the font-size
 // type changes, so that all their texts and sizes follow. The window keeps the
 // application font at the body text size of the current font-size type. Object names
-// for the host sheets: "page_list_", "page_stack_".
-class GalleryWindow : public QMainWindow {
+// for the host sheets: "side_bar_" (the panel round the page list, whose lower left
+// corner follows the window's rounded body), "page_list_", "page_stack_".
+class GalleryWindow : public orvane::UxWindow {
     Q_OBJECT
 public:
     GalleryWindow();
+
+    // Sizes the window to fit inside the available geometry of its screen, shadow
+    // included, keeping at most its initial size, and centres it there.
+    void FitToScreen();
 
     LookBar* GetLookBar() const { return look_bar_; }
     int PageCount() const;

@@ -23,11 +23,10 @@ using orvane::SkinManager;
 using orvane::StyleManager;
 using orvane::TranslationManager;
 
+// Room between the window's title and the first switch; the title bar gives the height.
 constexpr int kBarMargin = 16;
-constexpr int kBarVerticalMargin = 10;
 constexpr int kSwitchSpacing = 8;
 constexpr int kGroupSpacing = 20;
-constexpr int kTitlePixelSize = 18;
 
 struct Mode {
     const char* name_key;
@@ -116,13 +115,8 @@ LookBar::LookBar(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("top_bar_"));
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(kBarMargin, kBarVerticalMargin, kBarMargin, kBarVerticalMargin);
+    layout->setContentsMargins(kBarMargin, 0, kBarMargin, 0);
     layout->setSpacing(kSwitchSpacing);
-
-    title_ = new QLabel(this);
-    title_->setObjectName(QStringLiteral("app_title_"));
-    layout->addWidget(title_);
-    layout->addStretch(1);
 
     mode_ = AddSwitch(&mode_label_);
     base_ = AddSwitch(&base_label_);
@@ -146,8 +140,6 @@ void LookBar::SetDark(bool dark)
 
 void LookBar::RebuildTexts()
 {
-    title_->setText(Text("GALLERY_TITLE"));
-    title_->setFont(AdjustedFont(kTitlePixelSize));
     mode_label_->setText(Text("GALLERY_MODE"));
     base_label_->setText(Text("GALLERY_BASE_COLOUR"));
     font_size_label_->setText(Text("GALLERY_FONT_SIZE"));

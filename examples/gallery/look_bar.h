@@ -7,8 +7,8 @@ class QLabel;
 
 namespace gallery {
 
-// The gallery's top bar: its title and the switches that drive the library's look
-// managers, as a host application would.
+// The switches that drive the library's look managers, as a host application would, in
+// one row made for the gallery window's title bar.
 //
 // - Mode: light or dark, set on both SkinManager (neutral scale 16 or 17) and
 //   StyleManager (neutral type 0 or 1).
@@ -19,7 +19,7 @@ namespace gallery {
 //
 // At construction the switches take the managers' current state, and StyleManager is
 // brought in line with the skin. Object names for the host sheets: "top_bar_",
-// "app_title_", "switch_label_".
+// "switch_label_".
 class LookBar : public QFrame {
     Q_OBJECT
 public:
@@ -37,7 +37,6 @@ private:
     void ApplyFontSize();
     void ApplyLanguage();
 
-    QLabel* title_ = nullptr;
     QLabel* mode_label_ = nullptr;
     QLabel* base_label_ = nullptr;
     QLabel* font_size_label_ = nullptr;

@@ -5,6 +5,10 @@
 //   orvane_gallery --screenshots DIR
 //                                   writes a picture of every page, light and dark, to
 //                                   DIR and exits; needs no display
+//   orvane_gallery --desktop-shot FILE
+//                                   opens the gallery, writes a picture of the whole
+//                                   screen to FILE (PNG) once the window is up, and exits
+#include "desktop_shot.h"
 #include "gallery_window.h"
 #include "screenshot_runner.h"
 
@@ -29,6 +33,7 @@
 namespace {
 
 constexpr char kScreenshotsOption[] = "--screenshots";
+constexpr char kDesktopShotOption[] = "--desktop-shot";
 constexpr int kUsageError = 2;
 
 // Passes the library's log lines to the standard error stream.
@@ -40,10 +45,12 @@ public:
     }
 };
 
-// The folder given after the screenshots option, empty when the option is absent, and
-// whether the command line is usable.
+// The folder given after the screenshots option and the file given after the desktop
+// shot option, each empty when its option is absent, and whether the command line is
+// usable.
 struct Arguments {
     QString screenshot_folder;
+    QString desktop_shot_file;
     bool valid = true;
 };
 
@@ -51,14 +58,23 @@ Arguments ParseArguments(int argc, char** argv)
 {
     Arguments arguments;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], kScreenshotsOption) != 0) {
+        QString* value = nullptr;
+        if (std::strcmp(argv[i], kScreenshotsOption) == 0) {
+            value = &arguments.screenshot_folder;
+        } else if (std::strcmp(argv[i], kDesktopShotOption) == 0) {
+            value = &arguments.desktop_shot_file;
+        } else {
             continue;
         }
         if (i + 1 >= argc) {
             arguments.valid = false;
             break;
         }
-        arguments.screenshot_folder = QString::fromLocal8Bit(argv[++i]);
+        *value = QString::fromLocal8Bit(argv[++i]);
+    }
+    // The screenshots are taken offscreen, the desktop shot on the screen.
+    if (!arguments.screenshot_folder.isEmpty() && !arguments.desktop_shot_file.isEmpty()) {
+        arguments.valid = false;
     }
     return arguments;
 }
@@ -95,7 +111,8 @@ int main(int argc, char** argv)
 {
     const Arguments arguments = ParseArguments(argc, argv);
     if (!arguments.valid) {
-        std::fprintf(stderr, "usage: %s [%s DIR]\n", argv[0], kScreenshotsOption);
+        std::fprintf(stderr, "usage: %s [%s DIR | %s FILE]\n", argv[0], kScreenshotsOption,
+                     kDesktopShotOption);
         return kUsageError;
     }
     const bool taking_screenshots = !arguments.screenshot_folder.isEmpty();
@@ -124,14 +141,24 @@ int main(int argc, char** argv)
     gallery::GalleryWindow window;
     orvane::QmlDialog::setDefaultReferenceWidget(&window);
     orvane::QmlConfirmationDialog::GetInstance()->setDefaultReferenceWidget(&window);
-    window.show();
-
     std::unique_ptr<gallery::ScreenshotRunner> runner;
+    std::unique_ptr<gallery::DesktopShot> desktop_shot;
     if (taking_screenshots) {
+        // The pictures keep the window's own size whatever the offscreen screen's.
+        window.show();
         runner = std::make_unique<gallery::ScreenshotRunner>(&window, arguments.screenshot_folder);
         QObject::connect(runner.get(), &gallery::ScreenshotRunner::Finished, &app, &QCoreApplication::exit,
                          Qt::QueuedConnection);
         QTimer::singleShot(0, runner.get(), &gallery::ScreenshotRunner::Start);
+    } else {
+        window.FitToScreen();
+        window.Show();
+    }
+    if (!arguments.desktop_shot_file.isEmpty()) {
+        desktop_shot = std::make_unique<gallery::DesktopShot>(&window, arguments.desktop_shot_file);
+        QObject::connect(desktop_shot.get(), &gallery::DesktopShot::Finished, &app, &QCoreApplication::exit,
+                         Qt::QueuedConnection);
+        desktop_shot->Start();
     }
     const int exit_code = app.exec();
     // The library keeps the writer until it is unloaded, which is after this one is gone.

@@ -64,7 +64,8 @@ QImage WithWindowsBelow(const QImage& picture, const QRect& area, const QVector<
     }
     QImage result(std::max(picture.width(), total_width), picture.height() + tallest + 2 * kWindowGap,
                   QImage::Format_ARGB32_Premultiplied);
-    result.fill(picture.pixelColor(area.bottomRight() - QPoint(1, 1)));
+    // Away from the window's rounded, see-through corners.
+    result.fill(picture.pixelColor(QPoint(area.right() - 1, area.center().y())));
     QPainter painter(&result);
     painter.drawImage(0, 0, picture);
     int x = kWindowGap;

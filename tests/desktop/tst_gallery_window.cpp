@@ -1,0 +1,86 @@
+// The themed window under a compositor: its shadow margin is translucent, so the screen
+// shows the desktop through it, darkened near the body, and the body's rounded corners
+// let the desktop show past them. A window drawn without an alpha channel shows black
+// there instead.
+#include "support/desktop_driver.h"
+
+#include <orvane/windows/windows/ux_window.h>
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QRect kGeometry(200, 150, 480, 320);
+const QColor kBodyColour(Qt::white);
+constexpr int kRadius = 12;
+// A point of the bare desktop, far from the window.
+const QPoint kDesktopPoint(20, 20);
+// Grey levels apart that count as different, above what dithering and rounding give.
+constexpr int kTolerance = 6;
+
+QImage GrabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+int Grey(const QImage& screen, const QPoint& point)
+{
+    return qGray(screen.pixel(point));
+}
+
+}  // namespace
+
+class GalleryWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shadowAndCornersShowTheDesktop();
+};
+
+void GalleryWindowTest::shadowAndCornersShowTheDesktop()
+{
+    orvane::UxWindow window;
+    QFrame* body = window.orvane::UxShadowFrame::GetContentFrame();
+    body->setStyleSheet(QStringLiteral("QFrame#content_frame_ { background-color: %1; border-radius: %2px; }")
+                            .arg(kBodyColour.name())
+                            .arg(kRadius));
+    window.setGeometry(kGeometry);
+    window.show();
+    QVERIFY(DesktopDriver::WaitForPlaced(&window));
+
+    const QRect body_rect(body->mapToGlobal(QPoint(0, 0)), body->size());
+    // The compositor draws the window on its own schedule.
+    QImage screen;
+    QTRY_VERIFY((screen = GrabScreen(), screen.pixelColor(body_rect.center()) == kBodyColour));
+
+    const int desktop = Grey(screen, kDesktopPoint);
+    QVERIFY2(desktop > kTolerance, "the desktop itself is black: nothing to compare with");
+
+    // The outer edge of the margin is all but clear; the band right below the body is
+    // the shadow, darker than the desktop but far from black.
+    const QPoint outer_edge(window.geometry().center().x(), window.geometry().bottom());
+    QVERIFY(qAbs(Grey(screen, outer_edge) - desktop) <= kTolerance);
+    const QPoint band(body_rect.center().x(), body_rect.bottom() + 2);
+    QVERIFY(Grey(screen, band) < desktop - kTolerance);
+    QVERIFY(Grey(screen, band) > desktop / 2);
+
+    // Each outermost corner pixel of the body lies outside its rounding: neither the
+    // body's colour nor black.
+    for (const QPoint& corner :
+         {body_rect.topLeft(), body_rect.topRight(), body_rect.bottomLeft(), body_rect.bottomRight()}) {
+        const int grey = Grey(screen, corner);
+        QVERIFY2(grey < qGray(kBodyColour.rgb()) - kTolerance && grey > desktop / 2,
+                 qPrintable(QStringLiteral("corner (%1, %2) grey %3, desktop %4")
+                                .arg(corner.x())
+                                .arg(corner.y())
+                                .arg(grey)
+                                .arg(desktop)));
+    }
+}
+
+QTEST_MAIN(GalleryWindowTest)
+#include "tst_gallery_window.moc"

@@ -10,6 +10,7 @@
 #include "pages/panels_page.h"
 #include "pages/qml_dialogs_page.h"
 #include "pages/scroll_text_page.h"
+#include "pages/sort_filter_list_page.h"
 #include "pages/themed_buttons_page.h"
 #include "pages/toasts_and_tooltips_page.h"
 #include "pages/views_page.h"
@@ -43,6 +44,7 @@ const QVector<PageEntry>& Pages()
         {"toasts-tooltips", "GALLERY_PAGE_TOASTS_TOOLTIPS", &Make<ToastsAndToolTipsPage>},
         {"panels", "GALLERY_PAGE_PANELS", &Make<PanelsPage>},
         {"views", "GALLERY_PAGE_VIEWS", &Make<ViewsPage>},
+        {"sort-filter-list", "GALLERY_PAGE_SORT_FILTER_LIST", &Make<SortFilterListPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
     };
     return pages;

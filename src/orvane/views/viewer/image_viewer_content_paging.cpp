@@ -1,0 +1,66 @@
+#include "image_viewer_content.h"
+
+#include <orvane/controls/buttons/button.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QUrl>
+
+namespace orvane {
+namespace {
+
+// One spelling per file, so that a relative or roundabout path finds its listed entry.
+QString AbsoluteLocalPath(const QString& path)
+{
+    QString file = path;
+    const QUrl url(path, QUrl::TolerantMode);
+    if (url.isLocalFile()) file = url.toLocalFile();
+    return QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+}
+
+}  // namespace
+
+void ImageViewerContent::SetImagePath(const QString& path)
+{
+    image_paths_.clear();
+    const QString file = AbsoluteLocalPath(path);
+    const QDir folder = QFileInfo(file).dir();
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QString& name : folder.entryList()) {
+        const QFileInfo entry(folder.absolutePath() + QLatin1Char('/') + name);
+        if (formats.contains(entry.suffix().toLower().toLatin1()))
+            image_paths_.append(QDir::cleanPath(entry.absoluteFilePath()));
+    }
+    if (image_paths_.isEmpty()) return;
+    SetCurrentImageIndex(image_paths_.indexOf(file));
+}
+
+void ImageViewerContent::SetCurrentImageIndex(int index)
+{
+    const int count = image_paths_.size();
+    if (index < 0 || index >= count) return;
+
+    const bool several = count > 1;
+    pre_image_button_->setVisible(several);
+    next_image_button_->setVisible(several);
+    pre_image_button_->setEnabled(index != 0);
+    next_image_button_->setEnabled(index != count - 1);
+
+    current_index_ = index;
+    current_path_ = image_paths_.at(index);
+    current_image_ = QImage(current_path_);
+    ShowImage(current_image_);
+}
+
+void ImageViewerContent::OnPrePageButtonClicked()
+{
+    SetCurrentImageIndex(--current_index_);
+}
+
+void ImageViewerContent::OnNextPageButtonClicked()
+{
+    SetCurrentImageIndex(++current_index_);
+}
+
+}  // namespace orvane

@@ -11,6 +11,7 @@
 #include "pages/qml_dialogs_page.h"
 #include "pages/scroll_text_page.h"
 #include "pages/sort_filter_list_page.h"
+#include "pages/tabs_page.h"
 #include "pages/themed_buttons_page.h"
 #include "pages/toasts_and_tooltips_page.h"
 #include "pages/views_page.h"
@@ -45,6 +46,7 @@ const QVector<PageEntry>& Pages()
         {"panels", "GALLERY_PAGE_PANELS", &Make<PanelsPage>},
         {"views", "GALLERY_PAGE_VIEWS", &Make<ViewsPage>},
         {"sort-filter-list", "GALLERY_PAGE_SORT_FILTER_LIST", &Make<SortFilterListPage>},
+        {"tabs", "GALLERY_TABS_TITLE", &Make<TabsPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
     };
     return pages;

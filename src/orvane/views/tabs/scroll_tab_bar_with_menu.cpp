@@ -1,0 +1,161 @@
+#include "scroll_tab_bar_with_menu.h"
+
+#include "scroll_tab_bar_p.h"
+#include "tab_bar_ext_menu_p.h"
+#include "tab_bar_frame.h"
+
+#include <orvane/controls/buttons/button.h>
+#include <orvane/windows/frames/border_button_frame.h>
+#include <orvane/windows/menus/menu_item.h>
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QMap>
+#include <QSpacerItem>
+
+namespace orvane {
+namespace {
+
+const QSize kFormSize(400, 23);
+constexpr int kSlotWidth = 52;  // the more-button's slot at the right end
+const QSize kSpacerSize(0, 20);
+constexpr int kWheelBaseStep = 1;  // 5 pixels a wheel notch
+const QSize kMoreIconSize(18, 4);
+constexpr int kMoreButtonRise = 2;  // the more-button stands this much above the slot
+
+}  // namespace
+
+ScrollTabBarWithMenu::ScrollTabBarWithMenu(QWidget* parent) : QFrame(parent), ui_(std::make_unique<Form>())
+{
+    SetUpForm();
+    setFrameShape(QFrame::NoFrame);
+    connect(ui_->tab_bar->GetTabBarFrame(), &TabBarFrame::SignalTabClicked, this,
+            &ScrollTabBarWithMenu::OnFocusTabChanged);
+    ui_->tab_bar->SetBaseScrollStep(kWheelBaseStep);
+
+    ext_menu_ = new TabBarExtMenu(this);
+    ext_menu_->hide();
+    connect(ext_menu_, &TabBarExtMenu::sgnMenuClicked, this, &ScrollTabBarWithMenu::OnMenuClicked);
+
+    more_button_frame_ = new BorderButtonFrame(this);
+    more_button_frame_->setFixedSize(ui_->wgt_space->size());
+    more_button_frame_->raise();
+    more_button_frame_->hide();
+    more_button_frame_->GetButton()->SetIconSize(kMoreIconSize);
+    connect(more_button_frame_->GetButton(), &QAbstractButton::clicked, this,
+            &ScrollTabBarWithMenu::OnShowMenu);
+}
+
+ScrollTabBarWithMenu::~ScrollTabBarWithMenu() = default;
+
+void ScrollTabBarWithMenu::SetUpForm()
+{
+    if (objectName().isEmpty()) setObjectName(QStringLiteral("ScrollTabBarWithMenu"));
+    resize(kFormSize);
+    ui_->layout = new QHBoxLayout(this);
+    ui_->layout->setObjectName(QStringLiteral("layout_"));
+    ui_->layout->setSpacing(0);
+    ui_->layout->setContentsMargins(0, 0, 0, 0);
+
+    ui_->tab_bar = new ScrollTabBar(this);
+    ui_->tab_bar->setObjectName(QStringLiteral("tab_bar_"));
+    ui_->tab_bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ui_->layout->addWidget(ui_->tab_bar);
+
+    ui_->spacer = new QSpacerItem(kSpacerSize.width(), kSpacerSize.height(), QSizePolicy::Preferred,
+                                  QSizePolicy::Minimum);
+    ui_->layout->addItem(ui_->spacer);
+
+    ui_->wgt_space = new QWidget(this);
+    ui_->wgt_space->setObjectName(QStringLiteral("wgt_space_"));
+    ui_->wgt_space->setMinimumSize(kSlotWidth, 0);
+    ui_->wgt_space->setMaximumSize(kSlotWidth, QWIDGETSIZE_MAX);
+    ui_->layout->addWidget(ui_->wgt_space);
+
+    setWindowTitle(tr("Frame"));
+}
+
+void ScrollTabBarWithMenu::AddTab(const QString& text)
+{
+    ui_->tab_bar->GetTabBarFrame()->AddTab(text);
+}
+
+int ScrollTabBarWithMenu::GetCurrentTabIndex()
+{
+    return ui_->tab_bar->GetTabBarFrame()->GetCurrentTabIndex();
+}
+
+QAbstractButton* ScrollTabBarWithMenu::GetTab(int index)
+{
+    return ui_->tab_bar->GetTabBarFrame()->GetTab(index);
+}
+
+void ScrollTabBarWithMenu::SetCurrentTab(int index)
+{
+    ui_->tab_bar->GetTabBarFrame()->SetCurrentTab(index);
+}
+
+void ScrollTabBarWithMenu::UpdateTabLayout()
+{
+    const bool overflow = width() < ui_->tab_bar->GetTabBarFrame()->sizeHint().width();
+    ui_->wgt_space->setVisible(overflow);
+    ui_->tab_bar->setFixedWidth(overflow ? width() - ui_->wgt_space->width() : width());
+    // The slot's place is read after the layout has taken the new widths.
+    ui_->layout->activate();
+    const QPoint slot = ui_->wgt_space->pos();
+    more_button_frame_->move(slot.x() - more_button_frame_->GetShadowWidths().left(),
+                             slot.y() - kMoreButtonRise);
+    more_button_frame_->setVisible(overflow);
+}
+
+void ScrollTabBarWithMenu::SetLayoutMargins(const QMargins& margins)
+{
+    ui_->tab_bar->GetTabBarFrame()->SetLayoutMargins(margins);
+}
+
+void ScrollTabBarWithMenu::SetLayoutSpacing(int spacing)
+{
+    ui_->tab_bar->GetTabBarFrame()->SetLayoutSpacing(spacing);
+}
+
+void ScrollTabBarWithMenu::OnFocusTabChanged(int tab_index)
+{
+    ui_->tab_bar->ScrollToTab(tab_index);
+    emit SignalTabClicked(tab_index);
+}
+
+void ScrollTabBarWithMenu::OnShowMenu()
+{
+    TabBarFrame* frame = ui_->tab_bar->GetTabBarFrame();
+    const int visible_width = ui_->tab_bar->width();
+    // Keyed by tab index, so the menu lists the tabs in tab order.
+    QMap<int, QString> hidden_tabs;
+    for (QAbstractButton* tab : frame->GetButtons()) {
+        // A tab the owner has hidden is not a choice.
+        if (tab->isHidden()) continue;
+        const int left = tab->mapTo(ui_->tab_bar, QPoint(0, 0)).x();
+        const int right = tab->mapTo(ui_->tab_bar, QPoint(tab->width(), 0)).x();
+        const bool cut_off = left < 0 || right < 0 || left > visible_width || right > visible_width;
+        if (cut_off) hidden_tabs.insert(frame->ButtonId(tab), tab->text());
+    }
+
+    ext_menu_->Clear();
+    for (auto it = hidden_tabs.cbegin(); it != hidden_tabs.cend(); ++it) {
+        auto* item = new MenuItem(ext_menu_);
+        item->SetText(it.value());
+        const int index = it.key();
+        connect(item, &MenuItem::clicked, ext_menu_,
+                [this, index] { emit ext_menu_->sgnMenuClicked(index); });
+        ext_menu_->AddItem(item);
+    }
+    ext_menu_->move(QCursor::pos());
+    ext_menu_->show();
+}
+
+void ScrollTabBarWithMenu::OnMenuClicked(int id)
+{
+    SetCurrentTab(id);
+}
+
+}  // namespace orvane

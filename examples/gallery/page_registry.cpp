@@ -6,6 +6,7 @@
 #include "pages/fixed_colour_buttons_page.h"
 #include "pages/frames_and_tips_page.h"
 #include "pages/labels_page.h"
+#include "pages/lists_page.h"
 #include "pages/menus_page.h"
 #include "pages/panels_page.h"
 #include "pages/qml_dialogs_page.h"
@@ -45,6 +46,7 @@ const QVector<PageEntry>& Pages()
         {"toasts-tooltips", "GALLERY_PAGE_TOASTS_TOOLTIPS", &Make<ToastsAndToolTipsPage>},
         {"panels", "GALLERY_PAGE_PANELS", &Make<PanelsPage>},
         {"views", "GALLERY_PAGE_VIEWS", &Make<ViewsPage>},
+        {"lists", "GALLERY_LISTS", &Make<ListsPage>},
         {"sort-filter-list", "GALLERY_PAGE_SORT_FILTER_LIST", &Make<SortFilterListPage>},
         {"tabs", "GALLERY_TABS_TITLE", &Make<TabsPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},

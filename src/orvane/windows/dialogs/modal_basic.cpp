@@ -56,29 +56,10 @@ ModalBasic::ModalBasic(QWidget* parent, bool hide_on_escape)
 void ModalBasic::SetupUi()
 {
     QFrame* container = GetContainer();
-    ui_.layout = new QVBoxLayout(container);
-    ui_.layout->setObjectName(QStringLiteral("layout_"));
-    ui_.layout->setSpacing(kLayoutSpacing);
-    ui_.layout->setContentsMargins(kLayoutMargins);
-
-    ui_.title_frame = NewFormFrame(container, "title_frame_");
-    ui_.title_frame->setFixedHeight(kTitleHeight);
-    ui_.title_layout = new QHBoxLayout(ui_.title_frame);
-    ui_.title_layout->setObjectName(QStringLiteral("horizontalLayout_3"));
-    ui_.title_layout->setSpacing(kTitleSpacing);
-    ui_.title_layout->setContentsMargins(QMargins());
-    ui_.title_label = new Label(ui_.title_frame);
-    ui_.title_label->setObjectName(QStringLiteral("title_label_"));
-    ui_.title_label->setFixedHeight(kTitleHeight);
-    ui_.title_layout->addWidget(ui_.title_label);
-    ui_.close_button = new Button(ui_.title_frame);
-    ui_.close_button->setObjectName(QStringLiteral("close_button_"));
-    ui_.close_button->setFixedSize(kCloseButtonSize);
-    ui_.title_layout->addWidget(ui_.close_button);
-    ui_.layout->addWidget(ui_.title_frame);
-
-    ui_.content_frame = NewFormFrame(container, "content_frame_");
-    ui_.layout->addWidget(ui_.content_frame);
+    BuildTitledForm(container,
+                    {kLayoutSpacing, kLayoutMargins, kTitleHeight, kTitleSpacing, QMargins(), kTitleHeight,
+                     kCloseButtonSize},
+                    &ui_);
 
     ui_.bottom_frame = NewFormFrame(container, "bottom_buttons_container_frame_");
     ui_.bottom_frame->setFixedHeight(kBottomHeight);

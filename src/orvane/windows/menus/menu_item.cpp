@@ -1,6 +1,7 @@
 #include "menu_item.h"
 
 #include "menu.h"
+#include "submenu_row_p.h"
 
 #include <orvane/controls/labels/label.h>
 #include <orvane/utils/widget_functions.h>
@@ -131,24 +132,18 @@ void MenuItem::SetCustomMarginsAndSpacings(bool custom)
 
 bool MenuItem::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-        case QEvent::MouseMove:
-            if (attached_menu_ && watched->inherits("QWidgetWindow") && isVisible() &&
-                !testAttribute(Qt::WA_UnderMouse) && !attached_menu_->testAttribute(Qt::WA_UnderMouse))
-                attached_menu_->hide();
+    switch (ReadRowHover(this, attached_menu_, watched, event, true)) {
+        case RowHover::Entered:
+            SetHover(true);
+            ShowAttachedMenu();
             break;
-        case QEvent::Enter:
-            if (watched == this) {
-                SetHover(true);
-                ShowAttachedMenu();
-            } else if (attached_menu_ && watched == attached_menu_) {
-                SetHover(true);
-            }
+        case RowHover::EnteredSubmenu:
+            SetHover(true);
             break;
-        case QEvent::Leave:
-            if (watched == this || (attached_menu_ && watched == attached_menu_)) SetHover(false);
+        case RowHover::Left:
+            SetHover(false);
             break;
-        default:
+        case RowHover::Unchanged:
             break;
     }
     return false;

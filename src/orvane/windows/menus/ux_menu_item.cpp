@@ -1,6 +1,7 @@
 #include "ux_menu_item.h"
 
 #include "menu_placement_p.h"
+#include "submenu_row_p.h"
 #include "ux_menu.h"
 
 #include <orvane/controls/labels/ux_label.h>
@@ -176,24 +177,18 @@ UxLabel* UxMenuItem::GetRightIconLabel() const
 
 bool UxMenuItem::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-        case QEvent::MouseMove:
-            if (attached_menu_ && watched->inherits("QWidgetWindow") && isVisible() &&
-                !testAttribute(Qt::WA_UnderMouse) && !attached_menu_->testAttribute(Qt::WA_UnderMouse))
-                attached_menu_->hide();
+    switch (ReadRowHover(this, attached_menu_, watched, event, isEnabled())) {
+        case RowHover::Entered:
+            UpdateHoverStyle(true);
+            ShowAttachedMenu();
             break;
-        case QEvent::Enter:
-            if (watched == this && isEnabled()) {
-                UpdateHoverStyle(true);
-                ShowAttachedMenu();
-            } else if (attached_menu_ && watched == attached_menu_) {
-                UpdateHoverStyle(true);
-            }
+        case RowHover::EnteredSubmenu:
+            UpdateHoverStyle(true);
             break;
-        case QEvent::Leave:
-            if (watched == this || (attached_menu_ && watched == attached_menu_)) UpdateHoverStyle(false);
+        case RowHover::Left:
+            UpdateHoverStyle(false);
             break;
-        default:
+        case RowHover::Unchanged:
             break;
     }
     return false;

@@ -135,6 +135,13 @@ void FloatingFrame::SlideTo(const QPoint& end)
     slide_animation_->start();
 }
 
+bool FloatingFrame::IsRelativeDialogVisible() const
+{
+    for (const QWidget* widget : relative_widgets_)
+        if (widget->isVisible()) return true;
+    return false;
+}
+
 bool FloatingFrame::UnderRelativeDialog() const
 {
     for (const QWidget* widget : relative_widgets_)

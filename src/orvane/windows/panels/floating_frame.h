@@ -76,6 +76,9 @@ private:
     // Where the panel's top-left corner is when it has slid out.
     QPoint SlidOutPos();
     void SlideTo(const QPoint& end);
+    // Whether any relative widget is visible; a visible one alone keeps nothing open.
+    bool IsRelativeDialogVisible() const;
+    // Whether the pointer is over a relative widget.
     bool UnderRelativeDialog() const;
 
     Button* close_button_ = nullptr;

@@ -4,6 +4,7 @@
 #include "pages/colours_page.h"
 #include "pages/dialogs_page.h"
 #include "pages/fixed_colour_buttons_page.h"
+#include "pages/image_viewer_page.h"
 #include "pages/frames_and_tips_page.h"
 #include "pages/labels_page.h"
 #include "pages/lists_page.h"
@@ -46,6 +47,7 @@ const QVector<PageEntry>& Pages()
         {"toasts-tooltips", "GALLERY_PAGE_TOASTS_TOOLTIPS", &Make<ToastsAndToolTipsPage>},
         {"panels", "GALLERY_PAGE_PANELS", &Make<PanelsPage>},
         {"views", "GALLERY_PAGE_VIEWS", &Make<ViewsPage>},
+        {"image-viewer", "GALLERY_PAGE_IMAGE_VIEWER", &Make<ImageViewerPage>},
         {"lists", "GALLERY_LISTS", &Make<ListsPage>},
         {"sort-filter-list", "GALLERY_PAGE_SORT_FILTER_LIST", &Make<SortFilterListPage>},
         {"tabs", "GALLERY_TABS_TITLE", &Make<TabsPage>},

@@ -92,6 +92,7 @@ private slots:
     void stripOverflowLayout();
     void stripMenuListsHiddenTabs();
     void stripWheelScrollsFivePixels();
+    void stripLayoutSettersReachTheTabs();
     void tabFrameShowsPageOfCheckedTab();
 };
 
@@ -300,6 +301,26 @@ void TabBarsTest::stripWheelScrollsFivePixels()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(tab_bar, &notch);
     QTRY_COMPARE(tab->mapTo(tab_bar, QPoint(0, 0)).x(), before - 5);
+}
+
+void TabBarsTest::stripLayoutSettersReachTheTabs()
+{
+    ScrollTabBarWithMenu strip;
+    FillStrip(&strip, 3, 400);
+    auto* frame = strip.findChild<TabBarFrame*>();
+    QVERIFY(frame);
+    QCOMPARE(frame->width(), StripWidth(3));
+
+    strip.SetLayoutMargins(QMargins(5, 0, 7, 0));
+    QCOMPARE(frame->width(), StripWidth(3) + 5 + 7);
+    strip.SetLayoutSpacing(10);
+    QCOMPARE(frame->width(), 3 * kTabWidth + 2 * 10 + kTrailingSpace + 5 + 7);
+
+    ShowAndWait(&strip);
+    QAbstractButton* first = strip.GetTab(0);
+    QAbstractButton* second = strip.GetTab(1);
+    QTRY_COMPARE(first->x(), 5);
+    QCOMPARE(second->x() - (first->x() + first->width()), 10);
 }
 
 void TabBarsTest::tabFrameShowsPageOfCheckedTab()

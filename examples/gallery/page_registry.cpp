@@ -7,6 +7,7 @@
 #include "pages/frames_and_tips_page.h"
 #include "pages/image_viewer_page.h"
 #include "pages/labels_page.h"
+#include "pages/list_popups_page.h"
 #include "pages/lists_page.h"
 #include "pages/menus_page.h"
 #include "pages/panels_page.h"
@@ -49,6 +50,7 @@ const QVector<PageEntry>& Pages()
         {"views", "GALLERY_PAGE_VIEWS", &Make<ViewsPage>},
         {"image-viewer", "GALLERY_PAGE_IMAGE_VIEWER", &Make<ImageViewerPage>},
         {"lists", "GALLERY_LISTS", &Make<ListsPage>},
+        {"list-popups", "GALLERY_PAGE_LIST_POPUPS", &Make<ListPopupsPage>},
         {"sort-filter-list", "GALLERY_PAGE_SORT_FILTER_LIST", &Make<SortFilterListPage>},
         {"tabs", "GALLERY_TABS_TITLE", &Make<TabsPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},

@@ -2,21 +2,26 @@
 
 #include "pages/badges_page.h"
 #include "pages/colours_page.h"
+#include "pages/combos_page.h"
+#include "pages/date_picker_page.h"
 #include "pages/dialogs_page.h"
 #include "pages/fixed_colour_buttons_page.h"
 #include "pages/frames_and_tips_page.h"
 #include "pages/image_viewer_page.h"
 #include "pages/labels_page.h"
+#include "pages/line_edits_page.h"
 #include "pages/list_popups_page.h"
 #include "pages/lists_page.h"
 #include "pages/menus_page.h"
 #include "pages/panels_page.h"
 #include "pages/qml_dialogs_page.h"
 #include "pages/scroll_text_page.h"
+#include "pages/selectors_page.h"
 #include "pages/sort_filter_list_page.h"
 #include "pages/tabs_page.h"
 #include "pages/themed_buttons_page.h"
 #include "pages/toasts_and_tooltips_page.h"
+#include "pages/ux_line_edit_page.h"
 #include "pages/views_page.h"
 #include "pages/windows_page.h"
 
@@ -53,6 +58,11 @@ const QVector<PageEntry>& Pages()
         {"list-popups", "GALLERY_PAGE_LIST_POPUPS", &Make<ListPopupsPage>},
         {"sort-filter-list", "GALLERY_PAGE_SORT_FILTER_LIST", &Make<SortFilterListPage>},
         {"tabs", "GALLERY_TABS_TITLE", &Make<TabsPage>},
+        {"line-edits", "GALLERY_PAGE_LINE_EDITS", &Make<LineEditsPage>},
+        {"ux-line-edit", "GALLERY_PAGE_UX_LINE_EDIT", &Make<UxLineEditPage>},
+        {"combos", "GALLERY_PAGE_COMBOS", &Make<CombosPage>},
+        {"date-picker", "GALLERY_PAGE_DATE_PICKER", &Make<DatePickerPage>},
+        {"selectors", "GALLERY_PAGE_SELECTORS", &Make<SelectorsPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
     };
     return pages;

@@ -1,6 +1,7 @@
 #include "page_registry.h"
 
 #include "pages/badges_page.h"
+#include "pages/chat_page.h"
 #include "pages/colours_page.h"
 #include "pages/combos_page.h"
 #include "pages/date_picker_page.h"
@@ -19,6 +20,7 @@
 #include "pages/selectors_page.h"
 #include "pages/sort_filter_list_page.h"
 #include "pages/tabs_page.h"
+#include "pages/text_edits_page.h"
 #include "pages/themed_buttons_page.h"
 #include "pages/toasts_and_tooltips_page.h"
 #include "pages/ux_line_edit_page.h"
@@ -63,6 +65,8 @@ const QVector<PageEntry>& Pages()
         {"combos", "GALLERY_PAGE_COMBOS", &Make<CombosPage>},
         {"date-picker", "GALLERY_PAGE_DATE_PICKER", &Make<DatePickerPage>},
         {"selectors", "GALLERY_PAGE_SELECTORS", &Make<SelectorsPage>},
+        {"text-edits", "GALLERY_PAGE_TEXT_EDITS", &Make<TextEditsPage>},
+        {"chat", "GALLERY_PAGE_CHAT", &Make<ChatPage>},
         {"qml-dialogs", "GALLERY_PAGE_QML_DIALOGS", &Make<QmlDialogsPage>},
     };
     return pages;

@@ -1,7 +1,145 @@
 #include "ux_line_edit_page.h"
 
+#include "../gallery_text.h"
+
+#include <orvane/input/themed_edits/ux_line_edit_frame.h>
+#include <orvane/look/style_manager.h>
+#include <orvane/utils/widget_functions.h>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVariant>
+
 namespace gallery {
 
-UxLineEditPage::UxLineEditPage(const QString& title, QWidget* parent) : GalleryPage(title, parent) {}
+namespace {
+
+using orvane::StyleManager;
+using orvane::UxLineEditFrame;
+
+constexpr char kSearchIcon[] = ":/components_images/ic_search.svg";
+constexpr int kFrameWidth = 280;
+constexpr int kMaxLength = 50;
+
+enum Part { PartNone = 0, PartIcon = 1, PartCounter = 2 };
+
+enum class State { Empty, Filled, Hover, Focus, Disabled };
+
+// A frame of `height_type` with the parts asked for; the text, when given, shows the
+// clear button.
+UxLineEditFrame* MakeFrame(UxLineEditFrame::HeightType height_type, int parts, const QString& text)
+{
+    auto* frame = new UxLineEditFrame;
+    frame->SetFontSizeChangeAware(true);
+    frame->SetHeightType(height_type);
+    frame->setFixedWidth(AdjustedValue(kFrameWidth));
+    frame->SetPlaceholderText(Text((parts & PartIcon) ? "GALLERY_UX_LINE_EDIT_SEARCH_PLACEHOLDER"
+                                                      : "GALLERY_UX_LINE_EDIT_PLACEHOLDER"));
+    if (parts & PartIcon) {
+        frame->SetLeftIconPath(QString::fromLatin1(kSearchIcon));
+        frame->SetLeftIconVisible(true);
+    }
+    if (parts & PartCounter) frame->SetMaxLength(kMaxLength);
+    frame->SetText(text);
+    return frame;
+}
+
+// Shows a state in a still picture: the frame writes the same properties when the
+// pointer enters it or its edit takes the focus.
+UxLineEditFrame* ShowState(UxLineEditFrame* frame, State state)
+{
+    if (state == State::Disabled) frame->setEnabled(false);
+    if (state == State::Hover) frame->setProperty("uHover", orvane::BoolToString(true));
+    if (state == State::Focus) frame->setProperty("uFocus", orvane::BoolToString(true));
+    orvane::Polish(frame, true);
+    return frame;
+}
+
+void AddThemedRow(QGridLayout* rows, const QString& caption, const QVector<QWidget*>& widgets)
+{
+    // An empty grid still reports one row.
+    const int row = rows->count() == 0 ? 0 : rows->rowCount();
+    auto* caption_label = new QLabel(caption);
+    caption_label->setObjectName(QStringLiteral("caption_"));
+    rows->addWidget(caption_label, row, 0);
+    for (int column = 0; column < widgets.size(); ++column)
+        rows->addWidget(widgets.at(column), row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+}  // namespace
+
+UxLineEditPage::UxLineEditPage(const QString& title, QWidget* parent) : GalleryPage(title, parent)
+{
+    AddParagraph(Text("GALLERY_UX_LINE_EDIT_INTRO"));
+    AddHeights();
+    AddParts();
+    AddStates();
+}
+
+QGridLayout* UxLineEditPage::AddThemedSection(const QString& title)
+{
+    auto* frame = new QWidget(widget());
+    frame->setObjectName(QStringLiteral("themed_edits_frame_"));
+    auto* rows = new QGridLayout(frame);
+    rows->setContentsMargins(0, 0, 0, 0);
+    AddRow(AddSection(title), QString(), {frame});
+
+    auto apply_sheet = [frame] { frame->setStyleSheet(StyleManager::GetInstance()->GetStyleSheet()); };
+    apply_sheet();
+    connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, frame, apply_sheet);
+    return rows;
+}
+
+void UxLineEditPage::AddHeights()
+{
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_LINE_EDIT_HEIGHTS"));
+    const struct {
+        const char* caption_key;
+        UxLineEditFrame::HeightType height_type;
+    } heights[] = {{"GALLERY_UX_LINE_EDIT_LARGE", UxLineEditFrame::HeightLarge},
+                   {"GALLERY_UX_LINE_EDIT_MEDIUM", UxLineEditFrame::HeightMedium},
+                   {"GALLERY_UX_LINE_EDIT_SMALL", UxLineEditFrame::HeightSmall},
+                   {"GALLERY_UX_LINE_EDIT_EXTRA_SMALL", UxLineEditFrame::HeightExtraSmall}};
+    for (const auto& height : heights) {
+        AddThemedRow(
+            rows, Text(height.caption_key),
+            {MakeFrame(height.height_type, PartIcon, QString()),
+             MakeFrame(height.height_type, PartIcon | PartCounter, Text("GALLERY_UX_LINE_EDIT_SAMPLE"))});
+    }
+}
+
+void UxLineEditPage::AddParts()
+{
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_LINE_EDIT_PARTS"));
+    const QString sample = Text("GALLERY_UX_LINE_EDIT_SAMPLE");
+    AddThemedRow(rows, Text("GALLERY_UX_LINE_EDIT_PLAIN"),
+                 {MakeFrame(UxLineEditFrame::HeightLarge, PartNone, sample)});
+    AddThemedRow(rows, Text("GALLERY_UX_LINE_EDIT_WITH_ICON"),
+                 {MakeFrame(UxLineEditFrame::HeightLarge, PartIcon, sample)});
+    AddThemedRow(rows, Text("GALLERY_UX_LINE_EDIT_WITH_COUNTER"),
+                 {MakeFrame(UxLineEditFrame::HeightLarge, PartCounter, sample)});
+}
+
+void UxLineEditPage::AddStates()
+{
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_LINE_EDIT_STATES"));
+    const QString sample = Text("GALLERY_UX_LINE_EDIT_SAMPLE");
+    const struct {
+        const char* caption_key;
+        State state;
+        bool filled;
+    } states[] = {{"GALLERY_UX_LINE_EDIT_EMPTY", State::Empty, false},
+                  {"GALLERY_UX_LINE_EDIT_FILLED", State::Filled, true},
+                  {"GALLERY_UX_LINE_EDIT_HOVER", State::Hover, false},
+                  {"GALLERY_UX_LINE_EDIT_FOCUS", State::Focus, true},
+                  {"GALLERY_UX_LINE_EDIT_DISABLED", State::Disabled, true}};
+    for (const auto& row : states) {
+        const QString text = row.filled ? sample : QString();
+        AddThemedRow(
+            rows, Text(row.caption_key),
+            {ShowState(MakeFrame(UxLineEditFrame::HeightLarge, PartNone, text), row.state),
+             ShowState(MakeFrame(UxLineEditFrame::HeightLarge, PartIcon | PartCounter, text), row.state)});
+    }
+}
 
 }  // namespace gallery

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFont>
+#include <orvane/utils/pixel_font_p.h>
+
 #include <QSize>
 
 namespace orvane {
@@ -10,13 +11,5 @@ namespace orvane {
 inline const QSize kChoiceIconSize(16, 16);
 constexpr int kChoiceSpacing = 6;
 constexpr int kChoicePixelSize = 14;
-
-// A default font at `pixel_size`, for the labels' pixel-sized text mode.
-inline QFont PixelFont(int pixel_size)
-{
-    QFont font;
-    font.setPixelSize(pixel_size);
-    return font;
-}
 
 }  // namespace orvane

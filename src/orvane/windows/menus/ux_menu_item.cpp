@@ -7,6 +7,7 @@
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/font_size_follower_p.h>
+#include <orvane/utils/pixel_font_p.h>
 #include <orvane/utils/style_state_p.h>
 #include <orvane/utils/widget_functions.h>
 
@@ -28,13 +29,6 @@ constexpr int kNormalTextPixelSize = 14;
 constexpr int kSmallTextPixelSize = 13;
 constexpr int kShortcutPixelSize = 12;
 constexpr QSize kRightIconSize(12, 12);
-
-QFont PixelFont(int pixel_size)
-{
-    QFont font;
-    font.setPixelSize(pixel_size);
-    return font;
-}
 
 int AdjustedSpacing()
 {

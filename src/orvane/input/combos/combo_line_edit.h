@@ -1,0 +1,62 @@
+#pragma once
+
+#include <orvane/input/combos/combo_line_edit_popup.h>
+#include <orvane/input/line_edits/line_edit.h>
+#include <orvane/orvane_export.h>
+
+#include <QMap>
+#include <QSize>
+#include <QString>
+
+namespace orvane {
+
+// A read-only LineEdit that shows the chosen one of a few single-line entries (id to
+// text) and, when clicked, opens a ComboLineEditPopup below it to choose another. The
+// text is right-aligned; there is no clear button.
+//
+// Right button 1 ("right_button_1_") is the drop-down arrow: shown, checkable, and
+// checked exactly while the popup is open, so that style sheets draw it by its
+// "uChecked". It lets mouse events through, so a press on it counts as a press on the
+// field. The field's other object names and state properties are LineEdit's.
+//
+// The popup opens below the field, its visible body 4 px below the field's bottom and
+// ending at the field's right edge. A press on the field while the popup is open only
+// closes the popup. A disabled field does not open it.
+//
+// Surprises:
+// - InitComboLineEdit() emits UpdateComboLineEdit() with the checked id even when no
+//   entry has that id; a second call replaces the choices.
+// - UpdateChecked() with an id that has no entry stores it as the current id and
+//   changes nothing else.
+// - A slot of UpdateComboLineEdit() may delete the field; the popup goes with it.
+class ORVANE_EXPORT ComboLineEdit : public LineEdit {
+    Q_OBJECT
+public:
+    explicit ComboLineEdit(QWidget* parent = nullptr);
+
+    // Stores the entries, fills the popup, shows the text of `checked_id` when there is
+    // such an entry, then emits UpdateComboLineEdit(checked_id).
+    void InitComboLineEdit(const ComboLineEditPopup::ComboLineEditParam& param);
+    // Makes `id` the current id; for an entry's id also shows its text, checks its
+    // button and emits UpdateComboLineEdit(id).
+    void UpdateChecked(int id);
+    int GetCurrentChecked() const;
+
+signals:
+    // The shown entry changed, by the user or by InitComboLineEdit()/UpdateChecked().
+    void UpdateComboLineEdit(int id);
+
+private slots:
+    void ShowComboList();
+    void OnSelectComplete(int id);
+
+private:
+    void InitEvents();
+
+    ComboLineEditPopup* popup_ = nullptr;
+    int current_id_ = 0;
+    QMap<int, QString> items_;
+    QSize item_size_ = ComboLineEditPopup::ComboLineEditParam().item_size;
+};
+
+}  // namespace orvane

@@ -1,7 +1,166 @@
 #include "selectors_page.h"
 
+#include "../gallery_text.h"
+
+#include <orvane/input/selectors/select.h>
+#include <orvane/input/selectors/ux_selector_button.h>
+#include <orvane/utils/widget_functions.h>
+#include <orvane/views/popups/sort_filter_list_view_popup.h>
+#include <orvane/views/popups/ux_list_view_popup.h>
+
+#include <QGridLayout>
+
 namespace gallery {
 
-SelectorsPage::SelectorsPage(const QString& title, QWidget* parent) : GalleryPage(title, parent) {}
+namespace {
+
+using orvane::Select;
+using orvane::UxSelectorButton;
+
+constexpr int kSelectorWidth = 200;
+constexpr int kSelectHeight = 32;
+// Between the two open selectors, wider than the lists' shadows.
+constexpr int kOpenGap = 80;
+constexpr int kChosenItem = 2;
+
+enum class State { Normal, Hover, Checked, Disabled };
+
+struct StateRow {
+    State state;
+    const char* key;
+};
+
+const StateRow kStates[] = {
+    {State::Normal, "GALLERY_SELECTORS_NORMAL"},
+    {State::Hover, "GALLERY_SELECTORS_HOVER"},
+    {State::Checked, "GALLERY_SELECTORS_CHECKED"},
+    {State::Disabled, "GALLERY_SELECTORS_DISABLED"},
+};
+
+struct HeightRow {
+    UxSelectorButton::SelectorButtonHeightType type;
+    const char* key;
+};
+
+const HeightRow kHeights[] = {
+    {UxSelectorButton::SelectorHeightLarge, "GALLERY_SELECTORS_HEIGHT_LARGE"},
+    {UxSelectorButton::SelectorHeightMedium, "GALLERY_SELECTORS_HEIGHT_MEDIUM"},
+    {UxSelectorButton::SelectorHeightSmall, "GALLERY_SELECTORS_HEIGHT_SMALL"},
+};
+
+const char* const kItemKeys[] = {
+    "GALLERY_SELECTORS_ITEM_TODAY", "GALLERY_SELECTORS_ITEM_WEEK", "GALLERY_SELECTORS_ITEM_MONTH",
+    "GALLERY_SELECTORS_ITEM_YEAR",  "GALLERY_SELECTORS_ITEM_ALL",
+};
+
+QList<QPair<int, QString>> Items()
+{
+    QList<QPair<int, QString>> items;
+    int id = 0;
+    for (const char* key : kItemKeys) items.append({++id, Text(key)});
+    return items;
+}
+
+// Shows a closed selector's state in a still picture: the properties are those the
+// buttons write when the pointer enters or when they are toggled. A checked selector
+// here only looks open; the open ones are below.
+void ShowState(QPushButton* button, State state)
+{
+    button->setEnabled(state != State::Disabled);
+    button->setProperty("uHover", orvane::BoolToString(state == State::Hover));
+    button->setProperty("uChecked", orvane::BoolToString(state == State::Checked));
+    orvane::Polish(button, true);
+}
+
+UxSelectorButton* MakeThemed()
+{
+    auto* selector = new UxSelectorButton;
+    selector->SetFontSizeTypeChangeAware(true);
+    selector->SetItemList(Items());
+    selector->SetItemSelected(kChosenItem);
+    selector->setFixedWidth(AdjustedValue(kSelectorWidth));
+    return selector;
+}
+
+Select* MakeSelect()
+{
+    auto* select = new Select;
+    select->SetSelectMarkVisible(true);
+    select->SetItemList(Items());
+    select->SetItemSelected(kChosenItem);
+    select->setFixedSize(AdjustedValue(kSelectorWidth), AdjustedValue(kSelectHeight));
+    return select;
+}
+
+}  // namespace
+
+SelectorsPage::SelectorsPage(const QString& title, QWidget* parent) : GalleryPage(title, parent)
+{
+    AddParagraph(Text("GALLERY_SELECTORS_INTRO"));
+    AddThemedSection();
+    AddSelectSection();
+    AddOpenSection();
+}
+
+void SelectorsPage::AddThemedSection()
+{
+    QGridLayout* section = AddSection(QStringLiteral("UxSelectorButton"));
+    for (const StateRow& row : kStates) {
+        UxSelectorButton* selector = MakeThemed();
+        ShowState(selector, row.state);
+        AddRow(section, Text(row.key), {selector});
+    }
+    for (const HeightRow& row : kHeights) {
+        UxSelectorButton* selector = MakeThemed();
+        selector->SetSelectorButtonHeightType(row.type);
+        AddRow(section, Text(row.key), {selector});
+    }
+}
+
+void SelectorsPage::AddSelectSection()
+{
+    QGridLayout* section = AddSection(QStringLiteral("Select"));
+    for (const StateRow& row : kStates) {
+        Select* select = MakeSelect();
+        ShowState(select, row.state);
+        AddRow(section, Text(row.key), {select});
+    }
+}
+
+void SelectorsPage::AddOpenSection()
+{
+    QGridLayout* section = AddSection(Text("GALLERY_SELECTORS_OPEN"));
+    open_themed_ = MakeThemed();
+    open_select_ = MakeSelect();
+    auto* gap = new QWidget;
+    gap->setFixedWidth(AdjustedValue(kOpenGap));
+    AddRow(section, Text("GALLERY_SELECTORS_OPEN_CAPTION"), {open_themed_, gap, open_select_});
+}
+
+void SelectorsPage::PrepareScreenshot()
+{
+    open_themed_->setChecked(true);
+    open_select_->setChecked(true);
+}
+
+bool SelectorsPage::IsReadyForScreenshot() const
+{
+    // The themed list fades in over two event-loop turns.
+    const QWidget* themed_list = open_themed_->GetListViewPopup();
+    return themed_list->isVisible() && qFuzzyCompare(themed_list->windowOpacity(), 1.0) &&
+           open_select_->GetPopup()->isVisible();
+}
+
+QVector<GalleryPage::NamedWindow> SelectorsPage::ScreenshotWindows() const
+{
+    return {{QStringLiteral("ux-selector-button-list"), open_themed_->GetListViewPopup()},
+            {QStringLiteral("select-list"), open_select_->GetPopup()}};
+}
+
+void SelectorsPage::FinishScreenshot()
+{
+    open_themed_->setChecked(false);
+    open_select_->setChecked(false);
+}
 
 }  // namespace gallery

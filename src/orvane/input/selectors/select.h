@@ -1,0 +1,124 @@
+#pragma once
+
+#include <orvane/controls/buttons/button.h>
+#include <orvane/orvane_export.h>
+
+#include <QList>
+#include <QModelIndex>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+class QResizeEvent;
+
+namespace orvane {
+
+class Label;
+class SortFilterListDelegate;
+class SortFilterListViewPopup;
+
+// The drop-down selector of the fixed-colour set: a checkable Button showing the chosen
+// item's text in a Label followed by a 16 x 16 icon label, which opens, while checked,
+// a SortFilterListViewPopup below itself listing the items. Each item carries an int
+// item enum (kItemEnumRole) that the host uses as its key.
+//
+// Checking shows the list, its visible frame at the Select's left edge and 4 px below
+// its bottom edge, as wide as the Select; unchecking hides it. The list closing by
+// itself (a press outside, Escape, deactivation) unchecks the Select, and so does a
+// click on a row while selected auto hide popup is on (the default). A click on a row
+// unchecks (with auto hide), shows its text and makes it the current row at once;
+// SignalItemSelected follows one event-loop turn later, so that a slot of it may delete
+// the Select (not emitted if the Select is gone by then).
+//
+// Items live in the popup's source model. Every lookup by enum runs over its rows from
+// the top and stops at the first match; SetItemList appends, so items given twice are
+// listed twice. Rows are shown in the order given; the view sorts them only when the host
+// asks it to (sortByColumn, or a proxy that sorts).
+//
+// A proxy installed by the host (GetPopup()->SetSortFilterModel) is honoured: the item
+// operations still address the source model, and their rows are mapped to the view's
+// model with mapFromSource, the view's current row back with mapToSource. A row that
+// the proxy filters out cannot be shown: SetItemHidden on it does nothing, and
+// SetItemSelected on it shows its text but leaves the view with no current row.
+//
+// Look: the widget has "uSelfClass" = "Select"; the labels are named "text_label_" and
+// "icon_label_" (the library puts no picture in the icon label: give it one through
+// qproperty-iconPath). The list's colours and margins come from the skin palettes, at
+// construction and after every skin change (queued). With the select mark visible the
+// chosen row shows ":/images/check.svg", recoloured to shade 60 of the base palette.
+//
+// Surprises:
+// - SetSelectMarkVisible only stores the flag: it applies to rows added later and, at
+//   the next skin change, to every row.
+// - With an empty list, checking leaves the Select checked and the list hidden.
+// - A press on the Select while the list is open closes the list through the list's
+//   outside-press rule, which swallows the press; its release does not open it again.
+// - GetSelectRealWidth measures the current row's text, not the shown text.
+class ORVANE_EXPORT Select : public Button {
+    Q_OBJECT
+public:
+    explicit Select(QWidget* parent = nullptr);
+
+    // Appends one row per (enum, text) pair; the shown text does not change.
+    void SetItemList(const QList<QPair<int, QString>>& items);
+    // The first row with that enum becomes the view's current row and its text is
+    // shown; an unknown enum changes nothing.
+    void SetItemSelected(int item_enum);
+    void SetItemText(int item_enum, const QString& text);
+    // Sets `role` of the first row with that enum (the name is spelled so).
+    void SetItemDate(int item_enum, const QVariant& value, int role);
+    // Hides or shows that row in the list.
+    void SetItemHidden(int item_enum, bool hidden);
+    // Empty when no row has that enum.
+    QString GetItemText(int item_enum) const;
+
+    // Of the view's current row: its enum (0 when there is none), its text and any role.
+    int GetSelectedItemEnum() const;
+    QString GetSelectedText() const;
+    QVariant GetSelectedItemData(int role) const;
+
+    // The width the Select needs for the current row's text: its advance in the text
+    // label's font + the icon label's width + the layout's margins and spacing.
+    int GetSelectRealWidth() const;
+
+    // Passed to SortFilterListViewPopup::SetMaxRowCount.
+    void SetMaxRowCount(int count);
+    // Off at start: see above.
+    void SetSelectMarkVisible(bool visible);
+    // On at start: a click on a row closes the list.
+    void SetSelectedAutoHidePopup(bool auto_hide);
+    // The text label's alignment; Qt::AlignVCenter at start.
+    void SetTextAlignment(Qt::Alignment alignment);
+
+    SortFilterListViewPopup* GetPopup() const;
+    SortFilterListDelegate* GetDelegate() const;
+
+signals:
+    void SignalItemSelected(int item_enum);
+
+protected:
+    // Keeps the list as wide as the Select.
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void OnToggled();
+    void OnSelected(QModelIndex index);
+    void OnPopupWillClose();
+    void OnUpdatePopupDelegateStyle();
+
+private:
+    // The first source row with that enum; -1 when none.
+    int FindSourceRow(int item_enum) const;
+    // A source row's index in the view's model; invalid when filtered out.
+    QModelIndex ToViewIndex(int source_row) const;
+    // The view's current row in the source model; invalid when there is none.
+    QModelIndex CurrentSourceIndex() const;
+
+    Label* text_label_ = nullptr;
+    Label* icon_label_ = nullptr;
+    SortFilterListViewPopup* popup_ = nullptr;
+    bool select_mark_visible_ = false;
+    bool selected_auto_hide_popup_ = true;
+};
+
+}  // namespace orvane

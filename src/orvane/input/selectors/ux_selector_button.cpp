@@ -1,0 +1,281 @@
+#include "ux_selector_button.h"
+
+#include <orvane/look/style_manager.h>
+#include <orvane/utils/font_size_follower_p.h>
+#include <orvane/utils/image_params.h>
+#include <orvane/utils/text_functions.h>
+#include <orvane/views/lists/ux_list_view.h>
+#include <orvane/views/lists/ux_list_view_item_delegate.h>
+#include <orvane/views/popups/ux_list_view_popup.h>
+
+#include <QEvent>
+#include <QFont>
+#include <QLayout>
+#include <QPointer>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+using Roles = UxListViewItemDelegate;
+
+constexpr int kHorizontalMargin = 12;
+constexpr int kLargeVerticalMargin = 8;
+constexpr int kMediumVerticalMargin = 6;
+constexpr int kSmallVerticalMargin = 4;
+constexpr int kSpacing = 8;
+const QSize kIconSize(16, 16);
+constexpr int kFontPixelSize = 14;
+// Between the button's edge and the list's visible frame.
+constexpr int kPopupGap = 8;
+constexpr int kTextMarkSpacing = 8;
+const QSize kMarkSize(20, 20);
+constexpr char kMarkPath[] = ":/components_images/check.svg";
+constexpr int kMarkColorShade = 6;
+constexpr int kTextColorLevel = 1;
+constexpr int kHoverAlpha = 10;
+
+QFont ItemFont()
+{
+    QFont font;
+    font.setPixelSize(kFontPixelSize);
+    return font;
+}
+
+QMargins HeightTypeMargins(UxSelectorButton::SelectorButtonHeightType height_type)
+{
+    switch (height_type) {
+        case UxSelectorButton::SelectorHeightLarge:
+            return QMargins(kHorizontalMargin, kLargeVerticalMargin, kHorizontalMargin, kLargeVerticalMargin);
+        case UxSelectorButton::SelectorHeightMedium:
+            return QMargins(kHorizontalMargin, kMediumVerticalMargin, kHorizontalMargin,
+                            kMediumVerticalMargin);
+        default:
+            return QMargins(kHorizontalMargin, kSmallVerticalMargin, kHorizontalMargin, kSmallVerticalMargin);
+    }
+}
+
+// The mark's record: invisible in the normal role, so that every row keeps its place.
+IconParams MarkParams(double opacity)
+{
+    IconParams params;
+    params.path = QString::fromLatin1(kMarkPath);
+    params.opacity = opacity;
+    return params;
+}
+
+}  // namespace
+
+UxSelectorButton::UxSelectorButton(QWidget* parent)
+    : UxIconTextButton(parent), popup_(new UxListViewPopup(this))
+{
+    setCheckable(true);
+    SetLayoutSizeConstraintFixedSize(false);
+    SetMargins(HeightTypeMargins(SelectorHeightMedium));
+    SetSpacing(kSpacing);
+    SetIconSize(kIconSize);
+    SetIconVisible(true);
+    SetFont(ItemFont());
+    SetLayoutDirection(Qt::RightToLeft);
+
+    popup_->setObjectName(QStringLiteral("popup_panel_"));
+    popup_->SetModel(new QStandardItemModel(this));
+    delegate_ = new UxListViewItemDelegate(this);
+    popup_->SetDelegate(delegate_);
+    // The button's own toggle closes the list; the outside-press rule must not as well.
+    popup_->SetExcludedPressedWidgetListForPopup({QPointer<QWidget>(this)});
+
+    connect(this, &UxSelectorButton::toggled, this, &UxSelectorButton::OnToggled);
+    connect(delegate_, &UxListViewItemDelegate::SignalMouseButtonRelease, this,
+            &UxSelectorButton::OnItemSelected);
+    connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, this,
+            &UxSelectorButton::OnColorTypesChanged);
+    popup_->installEventFilter(this);
+}
+
+void UxSelectorButton::SetItemList(const QList<QPair<int, QString>>& items)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(popup_->GetModel());
+    if (!model) return;
+    model->clear();
+    for (const auto& item : items) {
+        auto* row = new QStandardItem;
+        row->setData(item.first, kItemIdRole);
+        row->setData(item.second, Roles::kTextRole);
+        row->setData(QVariant::fromValue(MarkParams(0.0)), Roles::kIcon2ParamsRole);
+        row->setData(QVariant::fromValue(MarkParams(1.0)), Roles::kIcon2ParamsSelectedRole);
+        model->appendRow(row);
+    }
+    OnFontSizeTypeChanged();
+    OnColorTypesChanged();
+}
+
+void UxSelectorButton::SetItemSelected(int id)
+{
+    const QAbstractItemModel* model = popup_->GetModel();
+    if (!model) return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(kItemIdRole).toInt() != id) continue;
+        popup_->GetView()->setCurrentIndex(index);
+        SetText(index.data(Roles::kTextRole).toString());
+        return;
+    }
+}
+
+QVariant UxSelectorButton::GetSelectedItemData(int role) const
+{
+    return popup_->GetView()->currentIndex().data(role);
+}
+
+void UxSelectorButton::SetDirection(PopupDirection direction)
+{
+    direction_ = direction;
+}
+
+void UxSelectorButton::SetSelectorButtonHeightType(SelectorButtonHeightType height_type)
+{
+    SetMargins(HeightTypeMargins(height_type));
+}
+
+void UxSelectorButton::SetMaxRowCount(int count)
+{
+    popup_->SetMaxRowCount(count);
+}
+
+void UxSelectorButton::SetPopupWidthEqualToSelector(bool equal)
+{
+    popup_width_equal_to_selector_ = equal;
+}
+
+void UxSelectorButton::SetItemTextColor(const QColor& color)
+{
+    item_text_color_ = color;
+    OnColorTypesChanged();
+}
+
+void UxSelectorButton::SetItemSelectedTextColor(const QColor& color)
+{
+    item_selected_text_color_ = color;
+}
+
+void UxSelectorButton::SetFontSizeTypeChangeAware(bool aware)
+{
+    font_size_type_change_aware_ = aware;
+    UxIconTextButton::SetFontSizeTypeChangeAware(aware);
+    FollowFontSizeType(this, &UxSelectorButton::OnFontSizeTypeChanged, aware);
+}
+
+UxListViewPopup* UxSelectorButton::GetListViewPopup() const
+{
+    return popup_;
+}
+
+bool UxSelectorButton::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::Hide:
+        case QEvent::Close:
+            if (watched == popup_) setChecked(false);
+            break;
+        default:
+            break;
+    }
+    return UxIconTextButton::eventFilter(watched, event);
+}
+
+void UxSelectorButton::OnToggled()
+{
+    if (!isChecked()) {
+        popup_->hide();
+        return;
+    }
+    const QMargins shadow = popup_->GetShadowMargins();
+    if (popup_width_equal_to_selector_) popup_->SetContentFixedWidth(width());
+
+    int y = height() + kPopupGap - shadow.top();
+    if (direction_ == PopupUp) {
+        const QAbstractItemModel* model = popup_->GetModel();
+        const int row_count = model ? std::min(model->rowCount(), popup_->GetMaxRowCount()) : 0;
+        // An empty list has no row 0 to measure; it does not show anyway.
+        const int row_height =
+            row_count > 0 ? model->index(0, 0).data(Qt::SizeHintRole).toSize().height() : 0;
+        QMargins margins;
+        if (const QLayout* layout = popup_->GetContentFrame()->layout()) margins = layout->contentsMargins();
+        y = -margins.top() - row_height * row_count - margins.bottom() - shadow.top() - kPopupGap;
+    }
+    popup_->move(mapToGlobal(QPoint(-shadow.left(), y)));
+    popup_->Show();
+}
+
+void UxSelectorButton::OnItemSelected(QModelIndex index, int /*control_type*/)
+{
+    if (!index.isValid()) return;
+    const int id = index.data(kItemIdRole).toInt();
+    SetItemSelected(id);
+    // The list is open, so this closes it; unchecking rather than inverting also keeps a
+    // list the host showed by hand from being reopened by its own choice.
+    setChecked(false);
+    // We are inside the view's release handling: a slot of SignalItemSelected may delete
+    // the selector, and with it the view, so the signal waits for the next turn.
+    QTimer::singleShot(0, this, [this, id] { emit SignalItemSelected(id); });
+}
+
+void UxSelectorButton::OnFontSizeTypeChanged()
+{
+    auto* model = qobject_cast<QStandardItemModel*>(popup_->GetModel());
+    if (!model) return;
+    const StyleManager* style = StyleManager::GetInstance();
+
+    UxListViewItemDelegate::UiParams params = delegate_->GetUiParams();
+    params.text_icon2_spacing =
+        style->GetElementAdjustedValue(kTextMarkSpacing, StyleManager::FontSizeCurrent);
+    delegate_->SetUiParams(params);
+
+    const QFont font = style->GetAdjustedFont(ItemFont(), true);
+    const QSize mark_size = style->GetElementAdjustedValue(kMarkSize, StyleManager::FontSizeCurrent);
+    const int row_height =
+        style->GetLineHeight(font.pixelSize(), false) + params.bottom_padding + params.top_padding;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStandardItem* item = model->item(row);
+        item->setData(font, Qt::FontRole);
+        auto mark = item->data(Roles::kIcon2ParamsRole).value<IconParams>();
+        mark.size = mark_size;
+        item->setData(QVariant::fromValue(mark), Roles::kIcon2ParamsRole);
+        item->setData(QSize(0, row_height), Qt::SizeHintRole);
+    }
+}
+
+void UxSelectorButton::OnColorTypesChanged()
+{
+    auto* model = qobject_cast<QStandardItemModel*>(popup_->GetModel());
+    if (!model) return;
+    const StyleManager* style = StyleManager::GetInstance();
+    const auto types = style->GetColorTypes();
+
+    const QColor text_color =
+        item_text_color_.isValid()
+            ? item_text_color_
+            : GetRgbaColor(style->GetTagColor(StyleManager::TagColorTI, kTextColorLevel, types.second));
+    const QColor hover_color = types.second == StyleManager::NeutralColorLight
+                                   ? QColor(0, 0, 0, kHoverAlpha)
+                                   : QColor(255, 255, 255, kHoverAlpha);
+    const QColor mark_color = GetRgbaColor(style->GetBaseColor(types.first, kMarkColorShade));
+
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStandardItem* item = model->item(row);
+        item->setData(text_color, Roles::kTextColorRole);
+        item->setData(hover_color, Roles::kBackgroundHoverRole);
+        auto mark = item->data(Roles::kIcon2ParamsSelectedRole).value<IconParams>();
+        mark.replaced_color1 = mark_color;
+        item->setData(QVariant::fromValue(mark), Roles::kIcon2ParamsSelectedRole);
+        if (item_selected_text_color_.isValid())
+            item->setData(item_selected_text_color_, Roles::kTextColorSelectedRole);
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,664 @@
+// The two drop-down selectors, driven as a user does: presses go through the windows.
+#include <orvane/controls/labels/label.h>
+#include <orvane/input/selectors/select.h>
+#include <orvane/input/selectors/ux_selector_button.h>
+#include <orvane/look/skin_manager.h>
+#include <orvane/look/style_manager.h>
+#include <orvane/utils/image_params.h>
+#include <orvane/utils/widget_functions.h>
+#include <orvane/views/lists/sort_filter_list_delegate.h>
+#include <orvane/views/lists/sort_filter_list_view.h>
+#include <orvane/views/lists/ux_list_view.h>
+#include <orvane/views/lists/ux_list_view_item_delegate.h>
+#include <orvane/views/popups/item_enum_role.h>
+#include <orvane/views/popups/sort_filter_list_view_popup.h>
+#include <orvane/views/popups/ux_list_view_popup.h>
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using orvane::kItemEnumRole;
+using orvane::Select;
+using orvane::SkinManager;
+using orvane::SortFilterListDelegate;
+using orvane::SortFilterListViewPopup;
+using orvane::StyleManager;
+using orvane::UxListViewItemDelegate;
+using orvane::UxListViewPopup;
+using orvane::UxSelectorButton;
+using orvane::UxShadowFrame;
+
+using Items = QList<QPair<int, QString>>;
+Q_DECLARE_METATYPE(UxSelectorButton::PopupDirection)
+
+namespace {
+
+const QRect kHostGeometry(100, 100, 400, 300);
+const QRect kSelectorGeometry(40, 120, 200, 32);
+const QPoint kOutside(380, 20);  // in the host, away from the selector and its list
+
+// Given out of alphabetical order, in either direction.
+const Items kFruit = {{3, "Pear"}, {1, "Apple"}, {7, "Fig"}};
+
+// A press and release at `local` of `widget`, sent to its top-level window with the
+// pointer there, so that the application-wide filters see it as they would a user's.
+void ClickAt(QWidget* widget, const QPoint& local)
+{
+    QWidget* window = widget->window();
+    const QPoint global = widget->mapToGlobal(local);
+    const QPoint in_window = window->mapFromGlobal(global);
+    QCursor::setPos(global);
+    QTest::mouseMove(window->windowHandle(), in_window);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, in_window);
+}
+
+void Click(QWidget* widget)
+{
+    ClickAt(widget, widget->rect().center());
+}
+
+// A click on row `row` of a list view.
+void ClickRow(QAbstractItemView* view, int row)
+{
+    ClickAt(view->viewport(), view->visualRect(view->model()->index(row, 0)).center());
+}
+
+QStringList Column(const QAbstractItemModel* model, int role)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) texts << model->index(row, 0).data(role).toString();
+    return texts;
+}
+
+// A shown window holding the selector under test.
+template <typename Selector>
+struct Host {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QPointer<Selector> selector = new Selector(window.get());
+
+    Host()
+    {
+        window->setGeometry(kHostGeometry);
+        selector->setGeometry(kSelectorGeometry);
+        window->show();
+    }
+    bool Exposed() { return QTest::qWaitForWindowExposed(window.get()); }
+};
+
+// Either selector in a shown window, filled with kFruit, with its list's parts.
+struct AnyHost {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QPointer<QPushButton> button;
+    QWidget* popup = nullptr;
+    QAbstractItemView* view = nullptr;
+
+    explicit AnyHost(bool themed)
+    {
+        window->setGeometry(kHostGeometry);
+        if (themed) {
+            auto* selector = new UxSelectorButton(window.get());
+            selector->SetItemList(kFruit);
+            button = selector;
+            popup = selector->GetListViewPopup();
+            view = selector->GetListViewPopup()->GetView();
+        } else {
+            auto* select = new Select(window.get());
+            select->SetItemList(kFruit);
+            button = select;
+            popup = select->GetPopup();
+            view = select->GetPopup()->GetView();
+        }
+        button->setGeometry(kSelectorGeometry);
+        window->show();
+    }
+    bool Exposed() { return QTest::qWaitForWindowExposed(window.get()); }
+};
+
+}  // namespace
+
+class TestSelectors : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    // UxSelectorButton
+    void rowsAtDefaultFontSize();
+    void itemsKeepTheirOrder();
+    void popupPlacement_data();
+    void popupPlacement();
+    void emptyListStaysCheckedWithoutPopup();
+    void unknownIdChangesNothing();
+    void selectedTextColourTiming();
+    void hoverFollowsNeutralScale_data();
+    void hoverFollowsNeutralScale();
+    void secondItemListReplacesRows();
+    void choosingRowUnchecksAndEmits();
+    void pressOnOpenButtonCloses_data();
+    void pressOnOpenButtonCloses();
+    void outsidePressUnchecks_data();
+    void outsidePressUnchecks();
+    void slotMayDeleteSelector_data();
+    void slotMayDeleteSelector();
+    void choiceAppliesOnRelease_data();
+    void choiceAppliesOnRelease();
+
+    // Select
+    void selectListsRepeatedItemsTwice();
+    void selectClickWithoutAutoHide();
+    void selectMarkRules();
+    void selectListLook();
+    void selectEmptyListStaysChecked();
+    void selectHiddenCurrentRowKeepsText();
+    void selectRealWidth();
+    void selectPopupPlacement();
+    void selectThroughProxy();
+};
+
+void TestSelectors::cleanup()
+{
+    StyleManager::GetInstance()->SetColorTypes(StyleManager::BaseColorBCNB, StyleManager::NeutralColorLight);
+}
+
+void TestSelectors::rowsAtDefaultFontSize()
+{
+    UxSelectorButton selector;
+    selector.SetItemList(kFruit);
+    const QAbstractItemModel* model = selector.GetListViewPopup()->GetModel();
+    QCOMPARE(model->rowCount(), 3);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        QCOMPARE(index.data(Qt::SizeHintRole).toSize(), QSize(0, 36));
+        QCOMPARE(index.data(Qt::FontRole).value<QFont>().pixelSize(), 14);
+        const auto mark = index.data(UxListViewItemDelegate::kIcon2ParamsRole).value<orvane::IconParams>();
+        QCOMPARE(mark.size, QSize(20, 20));
+        QCOMPARE(mark.opacity, 0.0);
+        const auto selected_mark =
+            index.data(UxListViewItemDelegate::kIcon2ParamsSelectedRole).value<orvane::IconParams>();
+        QCOMPARE(selected_mark.path, QStringLiteral(":/components_images/check.svg"));
+        QCOMPARE(selected_mark.opacity, 1.0);
+    }
+}
+
+// Both views sort; neither may reorder the items on its own, and a sort the host asks
+// for still works.
+void TestSelectors::itemsKeepTheirOrder()
+{
+    const QStringList given = {"Pear", "Apple", "Fig"};
+
+    UxSelectorButton selector;
+    selector.SetItemList(kFruit);
+    QCOMPARE(Column(selector.GetListViewPopup()->GetView()->model(), UxListViewItemDelegate::kTextRole),
+             given);
+
+    Select select;
+    select.SetItemList(kFruit);
+    QCOMPARE(Column(select.GetPopup()->GetView()->model(), Qt::DisplayRole), given);
+
+    auto* proxy = new QSortFilterProxyModel;
+    select.GetPopup()->SetSortFilterModel(proxy);
+    select.SetItemList({{9, "Banana"}});
+    QCOMPARE(Column(select.GetPopup()->GetView()->model(), Qt::DisplayRole), given + QStringList{"Banana"});
+
+    select.GetPopup()->GetView()->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(Column(select.GetPopup()->GetView()->model(), Qt::DisplayRole),
+             (QStringList{"Apple", "Banana", "Fig", "Pear"}));
+}
+
+void TestSelectors::popupPlacement_data()
+{
+    QTest::addColumn<UxSelectorButton::PopupDirection>("direction");
+    QTest::addColumn<int>("y");  // of the list's visible frame, from the button's top
+    QTest::newRow("down") << UxSelectorButton::PopupDown << kSelectorGeometry.height() + 8;
+    // Three rows of 36 and the list's margins of 8 above and below.
+    QTest::newRow("up") << UxSelectorButton::PopupUp << -132;
+}
+
+void TestSelectors::popupPlacement()
+{
+    QFETCH(UxSelectorButton::PopupDirection, direction);
+    QFETCH(int, y);
+    Host<UxSelectorButton> host;
+    QVERIFY(host.Exposed());
+    host.selector->SetItemList(kFruit);
+    host.selector->SetDirection(direction);
+    UxListViewPopup* popup = host.selector->GetListViewPopup();
+
+    Click(host.selector);
+
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(host.selector->isChecked());
+    const QMargins shadow = popup->GetShadowMargins();
+    QCOMPARE(popup->pos(), host.selector->mapToGlobal(QPoint(-shadow.left(), y - shadow.top())));
+    QTRY_COMPARE(static_cast<UxShadowFrame*>(popup)->GetContentFrame()->width(), kSelectorGeometry.width());
+}
+
+void TestSelectors::emptyListStaysCheckedWithoutPopup()
+{
+    for (const auto direction : {UxSelectorButton::PopupDown, UxSelectorButton::PopupUp}) {
+        Host<UxSelectorButton> host;
+        QVERIFY(host.Exposed());
+        host.selector->SetDirection(direction);
+
+        Click(host.selector);
+        QVERIFY(host.selector->isChecked());
+        QCoreApplication::processEvents();
+        QVERIFY(!host.selector->GetListViewPopup()->isVisible());
+
+        Click(host.selector);
+        QVERIFY(!host.selector->isChecked());
+    }
+}
+
+void TestSelectors::unknownIdChangesNothing()
+{
+    UxSelectorButton selector;
+    selector.SetItemList(kFruit);
+    selector.SetItemSelected(1);
+    QCOMPARE(selector.GetText(), QStringLiteral("Apple"));
+    QCOMPARE(selector.GetSelectedItemData(UxSelectorButton::kItemIdRole).toInt(), 1);
+
+    selector.SetItemSelected(42);
+    QCOMPARE(selector.GetText(), QStringLiteral("Apple"));
+    QCOMPARE(selector.GetListViewPopup()->GetView()->currentIndex().row(), 1);
+}
+
+void TestSelectors::selectedTextColourTiming()
+{
+    const QColor red(Qt::red);
+    const auto selected_colour = [](const UxSelectorButton& selector) {
+        return selector.GetListViewPopup()->GetModel()->index(0, 0).data(
+            UxListViewItemDelegate::kTextColorSelectedRole);
+    };
+
+    UxSelectorButton before;
+    before.SetItemSelectedTextColor(red);
+    before.SetItemList(kFruit);
+    QCOMPARE(selected_colour(before).value<QColor>(), red);
+
+    UxSelectorButton after;
+    after.SetItemList(kFruit);
+    after.SetItemSelectedTextColor(red);
+    QVERIFY(!selected_colour(after).isValid());
+    after.SetItemTextColor(Qt::blue);
+    QCOMPARE(selected_colour(after).value<QColor>(), red);
+    QCOMPARE(after.GetListViewPopup()->GetModel()->index(0, 0).data(UxListViewItemDelegate::kTextColorRole),
+             QVariant(QColor(Qt::blue)));
+}
+
+void TestSelectors::hoverFollowsNeutralScale_data()
+{
+    QTest::addColumn<int>("neutral");
+    QTest::addColumn<QColor>("hover");
+    QTest::newRow("light") << int(StyleManager::NeutralColorLight) << QColor(0, 0, 0, 10);
+    QTest::newRow("dark") << int(StyleManager::NeutralColorDark) << QColor(255, 255, 255, 10);
+}
+
+void TestSelectors::hoverFollowsNeutralScale()
+{
+    QFETCH(int, neutral);
+    QFETCH(QColor, hover);
+    const auto other = neutral == StyleManager::NeutralColorLight ? StyleManager::NeutralColorDark
+                                                                  : StyleManager::NeutralColorLight;
+    StyleManager* style = StyleManager::GetInstance();
+    style->SetColorTypes(StyleManager::BaseColorBCNB, other);
+    UxSelectorButton selector;
+    selector.SetItemList(kFruit);
+
+    style->SetColorTypes(StyleManager::BaseColorBCNB, StyleManager::NeutralColorType(neutral));
+
+    const QAbstractItemModel* model = selector.GetListViewPopup()->GetModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(model->index(row, 0).data(UxListViewItemDelegate::kBackgroundHoverRole).value<QColor>(),
+                 hover);
+}
+
+void TestSelectors::secondItemListReplacesRows()
+{
+    UxSelectorButton selector;
+    selector.SetItemList(kFruit);
+    selector.SetItemSelected(7);
+
+    selector.SetItemList({{5, "Plum"}});
+
+    QCOMPARE(Column(selector.GetListViewPopup()->GetModel(), UxListViewItemDelegate::kTextRole),
+             QStringList{"Plum"});
+    QCOMPARE(selector.GetText(), QStringLiteral("Fig"));
+    QVERIFY(!selector.GetSelectedItemData(UxSelectorButton::kItemIdRole).isValid());
+}
+
+void TestSelectors::choosingRowUnchecksAndEmits()
+{
+    Host<UxSelectorButton> host;
+    QVERIFY(host.Exposed());
+    host.selector->SetItemList(kFruit);
+    UxListViewPopup* popup = host.selector->GetListViewPopup();
+    QSignalSpy selected(host.selector.data(), &UxSelectorButton::SignalItemSelected);
+    Click(host.selector);
+    QTRY_VERIFY(popup->isVisible());
+
+    ClickRow(popup->GetView(), 2);
+
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), 7);
+    QCOMPARE(host.selector->GetText(), QStringLiteral("Fig"));
+    QVERIFY(!host.selector->isChecked());
+    QVERIFY(!popup->isVisible());
+}
+
+void TestSelectors::pressOnOpenButtonCloses_data()
+{
+    QTest::addColumn<bool>("themed");
+    QTest::newRow("UxSelectorButton") << true;
+    QTest::newRow("Select") << false;
+}
+
+// The press reaches the list's outside-press rule and the button's toggle both: the list
+// must close once and stay closed.
+void TestSelectors::pressOnOpenButtonCloses()
+{
+    QFETCH(bool, themed);
+    AnyHost host(themed);
+    QVERIFY(host.Exposed());
+    Click(host.button);
+    QTRY_VERIFY(host.popup->isVisible());
+
+    Click(host.button);
+
+    QTRY_VERIFY(!host.popup->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!host.button->isChecked());
+    QVERIFY(!host.popup->isVisible());
+
+    // And the next press opens it again.
+    Click(host.button);
+    QTRY_VERIFY(host.popup->isVisible());
+    QVERIFY(host.button->isChecked());
+}
+
+void TestSelectors::outsidePressUnchecks_data()
+{
+    pressOnOpenButtonCloses_data();
+}
+
+void TestSelectors::outsidePressUnchecks()
+{
+    QFETCH(bool, themed);
+    AnyHost host(themed);
+    QVERIFY(host.Exposed());
+    Click(host.button);
+    QTRY_VERIFY(host.popup->isVisible());
+
+    ClickAt(host.window.get(), kOutside);
+
+    QTRY_VERIFY(!host.popup->isVisible());
+    QVERIFY(!host.button->isChecked());
+}
+
+void TestSelectors::slotMayDeleteSelector_data()
+{
+    pressOnOpenButtonCloses_data();
+}
+
+// The slot runs from a click on a row of the list, which the selector owns.
+void TestSelectors::slotMayDeleteSelector()
+{
+    QFETCH(bool, themed);
+    AnyHost host(themed);
+    QVERIFY(host.Exposed());
+    QPointer<QPushButton>& button = host.button;
+    const auto delete_selector = [&button] { delete button; };
+    if (themed)
+        connect(static_cast<UxSelectorButton*>(button.data()), &UxSelectorButton::SignalItemSelected,
+                host.window.get(), delete_selector);
+    else
+        connect(static_cast<Select*>(button.data()), &Select::SignalItemSelected, host.window.get(),
+                delete_selector);
+    Click(button);
+    QTRY_VERIFY(host.popup->isVisible());
+
+    ClickRow(host.view, 1);
+
+    QTRY_VERIFY(!button);
+    QCoreApplication::processEvents();
+    QVERIFY(host.window->isVisible());
+}
+
+void TestSelectors::choiceAppliesOnRelease_data()
+{
+    pressOnOpenButtonCloses_data();
+}
+
+// The text, the current row and the checked state change on the release itself, as the
+// row's own signal reports it; only SignalItemSelected waits, and comes once, after the
+// button is unchecked.
+void TestSelectors::choiceAppliesOnRelease()
+{
+    QFETCH(bool, themed);
+    AnyHost host(themed);
+    QVERIFY(host.Exposed());
+    QPushButton* button = host.button;
+    const auto shown_text = [button, themed] {
+        return themed ? static_cast<UxSelectorButton*>(button)->GetText()
+                      : button->findChild<orvane::Label*>(QStringLiteral("text_label_"))->Text();
+    };
+    QStringList log;
+    const auto on_release = [&] {
+        log << QStringLiteral("release %1 %2 row %3")
+                   .arg(shown_text(), orvane::BoolToString(button->isChecked()))
+                   .arg(host.view->currentIndex().row());
+    };
+    // Connected after the selector's own handler, so it runs right after it.
+    if (themed) {
+        auto* selector = static_cast<UxSelectorButton*>(button);
+        connect(static_cast<UxListViewItemDelegate*>(selector->GetListViewPopup()->GetDelegate()),
+                &UxListViewItemDelegate::SignalMouseButtonRelease, host.window.get(), on_release);
+        connect(selector, &UxSelectorButton::SignalItemSelected, host.window.get(),
+                [&log](int id) { log << QStringLiteral("selected %1").arg(id); });
+    } else {
+        auto* select = static_cast<Select*>(button);
+        connect(host.view, &QAbstractItemView::clicked, host.window.get(), on_release);
+        connect(select, &Select::SignalItemSelected, host.window.get(),
+                [&log](int item_enum) { log << QStringLiteral("selected %1").arg(item_enum); });
+    }
+    connect(button, &QPushButton::toggled, host.window.get(),
+            [&log](bool checked) { log << QStringLiteral("toggled %1").arg(orvane::BoolToString(checked)); });
+    Click(button);
+    QTRY_VERIFY(host.popup->isVisible());
+    log.clear();
+
+    ClickRow(host.view, 2);
+
+    QTRY_COMPARE(log.size(), 3);
+    QCoreApplication::processEvents();
+    QCOMPARE(log, (QStringList{"toggled false", "release Fig false row 2", "selected 7"}));
+    QVERIFY(!host.popup->isVisible());
+}
+
+void TestSelectors::selectListsRepeatedItemsTwice()
+{
+    Select select;
+    select.SetItemList(kFruit);
+    select.SetItemList(kFruit);
+    QCOMPARE(select.GetPopup()->GetSourceModel()->rowCount(), 6);
+    QCOMPARE(select.GetSelectedItemEnum(), 0);
+
+    select.SetItemSelected(7);
+
+    QCOMPARE(select.GetPopup()->GetView()->currentIndex().row(), 2);
+    QCOMPARE(select.GetSelectedItemEnum(), 7);
+    QCOMPARE(select.GetSelectedText(), QStringLiteral("Fig"));
+    QCOMPARE(select.GetItemText(1), QStringLiteral("Apple"));
+    QCOMPARE(select.GetItemText(42), QString());
+}
+
+void TestSelectors::selectClickWithoutAutoHide()
+{
+    Host<Select> host;
+    QVERIFY(host.Exposed());
+    host.selector->SetItemList(kFruit);
+    host.selector->SetSelectedAutoHidePopup(false);
+    SortFilterListViewPopup* popup = host.selector->GetPopup();
+    QSignalSpy selected(host.selector.data(), &Select::SignalItemSelected);
+    Click(host.selector);
+    QTRY_VERIFY(popup->isVisible());
+
+    ClickRow(popup->GetView(), 1);
+
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), 1);
+    QCOMPARE(host.selector->findChild<orvane::Label*>(QStringLiteral("text_label_"))->Text(),
+             QStringLiteral("Apple"));
+    QCOMPARE(host.selector->GetSelectedItemEnum(), 1);
+    QVERIFY(popup->isVisible());
+    QVERIFY(host.selector->isChecked());
+}
+
+void TestSelectors::selectMarkRules()
+{
+    const auto has_mark = [](const Select& select, int row) {
+        return select.GetPopup()->GetSourceModel()->index(row, 0).data(
+            SortFilterListDelegate::kRightIconSelectedRole);
+    };
+    SkinManager* skin = SkinManager::GetInstance();
+    skin->SetSkinType(SkinManager::BaseColorPB, SkinManager::NeutralColorLight);
+    Select select;
+    select.SetItemList({{1, "Apple"}});
+    QVERIFY(!has_mark(select, 0).isValid());
+
+    select.SetSelectMarkVisible(true);
+    select.SetItemList({{2, "Fig"}});
+    QVERIFY(!has_mark(select, 0).isValid());
+    const auto mark = has_mark(select, 1).value<orvane::ImageParams>();
+    QCOMPARE(mark.path, QStringLiteral(":/images/check.svg"));
+    QCOMPARE(mark.type, 0);
+    QCOMPARE(mark.replaced_color1, QColor(skin->getBaseColorString(SkinManager::ColorNumber60)));
+
+    skin->SetSkinType(SkinManager::BaseColorPR, SkinManager::NeutralColorLight);
+
+    const QColor new_base(skin->getBaseColorString(SkinManager::ColorNumber60));
+    QTRY_VERIFY(has_mark(select, 0).isValid());
+    const auto reserved = has_mark(select, 0).value<orvane::ImageParams>();
+    QVERIFY(reserved.path.isEmpty());
+    QCOMPARE(reserved.replaced_color1, new_base);
+    QCOMPARE(has_mark(select, 1).value<orvane::ImageParams>().replaced_color1, new_base);
+    QCOMPARE(select.GetDelegate()->GetUiParams().selected_text_color, new_base);
+}
+
+// The list's row margins and colours come from the skin palettes.
+void TestSelectors::selectListLook()
+{
+    SkinManager* skin = SkinManager::GetInstance();
+    skin->SetSkinType(SkinManager::BaseColorPB, SkinManager::NeutralColorLight);
+    Select select;
+    const auto neutral = [skin](SkinManager::ColorNumber number) {
+        return QColor(skin->getNeutralColorString(number));
+    };
+
+    const SortFilterListDelegate::UiParams params = select.GetDelegate()->GetUiParams();
+
+    QCOMPARE(params.icon_a_left_margin, 12);
+    QCOMPARE(params.right_icon_right_margin, 12);
+    QCOMPARE(params.background_color, neutral(SkinManager::ColorNumber0));
+    QCOMPARE(params.hover_background_color, neutral(SkinManager::ColorNumber100));
+    QCOMPARE(params.selected_background_color, neutral(SkinManager::ColorNumber100));
+    QCOMPARE(params.text_color, neutral(SkinManager::ColorNumber900));
+    QCOMPARE(params.selected_text_color, QColor(skin->getBaseColorString(SkinManager::ColorNumber60)));
+    QCOMPARE(select.property("uSelfClass").toString(), QStringLiteral("Select"));
+}
+
+void TestSelectors::selectEmptyListStaysChecked()
+{
+    Host<Select> host;
+    QVERIFY(host.Exposed());
+
+    Click(host.selector);
+
+    QVERIFY(host.selector->isChecked());
+    QCoreApplication::processEvents();
+    QVERIFY(!host.selector->GetPopup()->isVisible());
+}
+
+void TestSelectors::selectHiddenCurrentRowKeepsText()
+{
+    Select select;
+    select.SetItemList(kFruit);
+    select.SetItemSelected(1);
+
+    select.SetItemHidden(1, true);
+
+    QVERIFY(select.GetPopup()->GetView()->isRowHidden(1, QModelIndex()));
+    QVERIFY(!select.GetPopup()->GetView()->isRowHidden(0, QModelIndex()));
+    QCOMPARE(select.findChild<orvane::Label*>(QStringLiteral("text_label_"))->Text(),
+             QStringLiteral("Apple"));
+}
+
+void TestSelectors::selectRealWidth()
+{
+    Select select;
+    select.SetItemList(kFruit);
+    select.SetItemSelected(3);
+    const QFont font = select.findChild<orvane::Label*>(QStringLiteral("text_label_"))->font();
+
+    QCOMPARE(select.GetSelectRealWidth(), 24 + 8 + 16 + QFontMetrics(font).horizontalAdvance("Pear"));
+}
+
+void TestSelectors::selectPopupPlacement()
+{
+    Host<Select> host;
+    QVERIFY(host.Exposed());
+    host.selector->SetItemList(kFruit);
+    SortFilterListViewPopup* popup = host.selector->GetPopup();
+
+    Click(host.selector);
+
+    QTRY_VERIFY(popup->isVisible());
+    const QMargins shadow = popup->GetShadowWidths();
+    QCOMPARE(popup->pos(), host.selector->mapToGlobal(
+                               QPoint(-shadow.left(), kSelectorGeometry.height() - shadow.top() + 4)));
+    QCOMPARE(popup->width(), kSelectorGeometry.width() + shadow.left() + shadow.right());
+}
+
+// With a host's proxy filtering and sorting, the item operations still find their rows.
+void TestSelectors::selectThroughProxy()
+{
+    Host<Select> host;
+    QVERIFY(host.Exposed());
+    Select* select = host.selector;
+    auto* proxy = new QSortFilterProxyModel;
+    select->GetPopup()->SetSortFilterModel(proxy);
+    select->SetItemList(kFruit);
+    select->SetItemList({{9, "Banana"}});
+    proxy->sort(0, Qt::DescendingOrder);  // Pear, Fig, Banana, Apple
+    proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy->setFilterFixedString(QStringLiteral("a"));  // Pear, Banana, Apple
+    QCOMPARE(Column(proxy, Qt::DisplayRole), (QStringList{"Pear", "Banana", "Apple"}));
+
+    select->SetItemSelected(9);
+    QCOMPARE(select->GetPopup()->GetView()->currentIndex().row(), 1);
+    QCOMPARE(select->GetSelectedItemEnum(), 9);
+    QCOMPARE(select->GetSelectedText(), QStringLiteral("Banana"));
+
+    select->SetItemHidden(1, true);
+    QVERIFY(select->GetPopup()->GetView()->isRowHidden(2, QModelIndex()));
+    QVERIFY(!select->GetPopup()->GetView()->isRowHidden(1, QModelIndex()));
+
+    QSignalSpy selected(select, &Select::SignalItemSelected);
+    Click(select);
+    QTRY_VERIFY(select->GetPopup()->isVisible());
+    ClickRow(select->GetPopup()->GetView(), 0);
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), 3);
+    QCOMPARE(select->GetSelectedItemEnum(), 3);
+}
+
+QTEST_MAIN(TestSelectors)
+#include "tst_selectors.moc"

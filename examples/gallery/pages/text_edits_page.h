@@ -2,6 +2,8 @@
 
 #include "../gallery_page.h"
 
+class QGridLayout;
+
 namespace gallery {
 
 // The multi-line text edits, fixed-colour and themed.
@@ -9,6 +11,13 @@ class TextEditsPage : public GalleryPage {
     Q_OBJECT
 public:
     TextEditsPage(const QString& title, QWidget* parent);
+
+private:
+    // A section whose rows take the themed components' sheet, following the colour type.
+    QGridLayout* AddThemedSection(const QString& title);
+    void AddTextEdits();
+    void AddThemedEdits();
+    void AddFrames();
 };
 
 }  // namespace gallery

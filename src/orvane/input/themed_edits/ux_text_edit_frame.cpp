@@ -1,0 +1,187 @@
+#include "ux_text_edit_frame.h"
+
+#include <orvane/utils/pixel_font_p.h>
+#include "input_frame_states_p.h"
+#include "ux_text_edit.h"
+
+#include <orvane/controls/labels/ux_label.h>
+#include <orvane/utils/text_limit_p.h>
+#include <orvane/utils/window_press_p.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QSpacerItem>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace orvane {
+namespace {
+
+const char kTranslationContext[] = "UxTextEditFrame";
+constexpr int kLayoutSpacing = 4;
+constexpr int kLayoutBottomMargin = 8;
+constexpr int kCountSideMargin = 12;
+constexpr int kSpacerWidth = 40;
+constexpr int kSpacerHeight = 20;
+constexpr int kInitialWidth = 400;
+constexpr int kInitialHeight = 300;
+constexpr int kTextPixelSize = 14;
+constexpr int kCountPixelSize = 12;
+
+// Characters in the document, counting the separators between blocks.
+int EndPosition(QTextDocument* document)
+{
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    return cursor.position();
+}
+
+}  // namespace
+
+struct UxTextEditFrame::Form {
+    QVBoxLayout* verticalLayout = nullptr;
+    UxTextEdit* text_edit_ = nullptr;
+    QFrame* text_count_frame_ = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    UxLabel* word_count_label_ = nullptr;
+};
+
+UxTextEditFrame::UxTextEditFrame(QWidget* parent) : QFrame(parent), ui_(new Form)
+{
+    SetUpForm();
+    ui_->text_edit_->SetIsParagragh(true);
+    ui_->text_count_frame_->hide();
+    ui_->text_edit_->SetFont(PixelFont(kTextPixelSize));
+    ui_->word_count_label_->SetFont(PixelFont(kCountPixelSize));
+    connect(ui_->text_edit_, &QTextEdit::textChanged, this, &UxTextEditFrame::OnTextChanged);
+    qApp->installEventFilter(this);
+}
+
+UxTextEditFrame::~UxTextEditFrame() = default;
+
+void UxTextEditFrame::SetUpForm()
+{
+    if (objectName().isEmpty()) setObjectName(QStringLiteral("UxTextEditFrame"));
+    resize(kInitialWidth, kInitialHeight);
+    setWindowTitle(QCoreApplication::translate(kTranslationContext, "Frame"));
+
+    ui_->verticalLayout = new QVBoxLayout(this);
+    ui_->verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    ui_->verticalLayout->setSpacing(kLayoutSpacing);
+    ui_->verticalLayout->setContentsMargins(0, 0, 0, kLayoutBottomMargin);
+
+    ui_->text_edit_ = new UxTextEdit(this);
+    ui_->text_edit_->setObjectName(QStringLiteral("text_edit_"));
+    ui_->verticalLayout->addWidget(ui_->text_edit_);
+
+    ui_->text_count_frame_ = new QFrame(this);
+    ui_->text_count_frame_->setObjectName(QStringLiteral("text_count_frame_"));
+    ui_->horizontalLayout = new QHBoxLayout(ui_->text_count_frame_);
+    ui_->horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    ui_->horizontalLayout->setSpacing(0);
+    ui_->horizontalLayout->setContentsMargins(kCountSideMargin, 0, kCountSideMargin, 0);
+    ui_->horizontalLayout->addItem(
+        new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    ui_->word_count_label_ = new UxLabel(ui_->text_count_frame_);
+    ui_->word_count_label_->setObjectName(QStringLiteral("word_count_label_"));
+    ui_->word_count_label_->setText(QCoreApplication::translate(kTranslationContext, "TextLabel"));
+    ui_->horizontalLayout->addWidget(ui_->word_count_label_);
+    ui_->verticalLayout->addWidget(ui_->text_count_frame_);
+}
+
+UxTextEdit* UxTextEditFrame::GetTextEdit()
+{
+    return ui_->text_edit_;
+}
+
+void UxTextEditFrame::SetMaxLength(int max_length)
+{
+    max_length_ = max_length;
+    UpdateWordCountText();
+    ui_->text_count_frame_->show();
+}
+
+void UxTextEditFrame::SetWordCountVisible(bool visible)
+{
+    ui_->text_count_frame_->setVisible(visible);
+}
+
+void UxTextEditFrame::SetText(const QString& text)
+{
+    ui_->text_edit_->clear();
+    ui_->text_edit_->insertPlainText(text);
+}
+
+void UxTextEditFrame::SetPlaceholderText(const QString& text)
+{
+    ui_->text_edit_->setPlaceholderText(text);
+}
+
+void UxTextEditFrame::SetFontSizeTypeChangeAware(bool aware)
+{
+    ui_->text_edit_->SetFontSizeTypeChangeAware(aware);
+    ui_->word_count_label_->SetFontSizeTypeChangeAware(aware);
+}
+
+void UxTextEditFrame::OnTextChanged()
+{
+    // The cut changes the text once more; that nested call finds nothing left to cut.
+    if (max_length_ > 0) CutTextToLength(ui_->text_edit_, max_length_);
+    UpdateWordCountText();
+    UpdateEmptyStyle(this, EndPosition(ui_->text_edit_->document()) == 0);
+}
+
+void UxTextEditFrame::UpdateWordCountText()
+{
+    const int count = EndPosition(ui_->text_edit_->document());
+    ui_->word_count_label_->setText(
+        QStringLiteral("%1/%2").arg(QString::number(count), QString::number(max_length_)));
+}
+
+void UxTextEditFrame::SetFocus(bool on)
+{
+    QPointer<UxTextEditFrame> alive(this);
+    if (on)
+        ui_->text_edit_->setFocus(Qt::OtherFocusReason);
+    else
+        ui_->text_edit_->clearFocus();
+    // The focus events may have led to the frame's deletion.
+    if (!alive) return;
+    UpdateFocusStyle(this, ui_->text_edit_->hasFocus());
+}
+
+bool UxTextEditFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (IsPressOnAnyWindow(watched, event) && isVisible() && isEnabled())
+                SetFocus(testAttribute(Qt::WA_UnderMouse));
+            // The frame may be gone: touch nothing of it.
+            return false;
+        default:
+            return false;
+    }
+}
+
+void UxTextEditFrame::enterEvent(QEvent* event)
+{
+    UpdateHoverStyle(this, true);
+    QWidget::enterEvent(event);
+}
+
+void UxTextEditFrame::leaveEvent(QEvent* event)
+{
+    UpdateHoverStyle(this, false);
+    QWidget::leaveEvent(event);
+}
+
+void UxTextEditFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) UpdateEnabledStyle(this, isEnabled());
+    QFrame::changeEvent(event);
+}
+
+}  // namespace orvane

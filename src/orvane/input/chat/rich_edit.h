@@ -1,0 +1,211 @@
+#pragma once
+
+#include <orvane/controls/text/text_browser.h>
+#include <orvane/input/chat/rich_edit_format.h>
+#include <orvane/orvane_export.h>
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QUrl>
+#include <QVariant>
+
+class QImage;
+class QMimeData;
+class QMovie;
+class QTextImageFormat;
+
+namespace orvane {
+
+class ImageViewer;
+class Menu;
+class ReplyTextObject;
+
+// The chat editor: an input box while editable, a message bubble while read-only. It
+// inherits TextBrowser's border style, overlay scroll bar, state properties, focus by
+// click and application-wide filter.
+//
+// Content list. The host gives and takes the message as a QList<QTextCharFormat>, one
+// entry per piece (property ids in rich_edit_format.h):
+// - text entry: object type 0, property 3 = the characters, AnchorHref = the href they
+//   share (empty for plain text, "@" + id for a mention, the address for a link); a list
+//   the host builds may set property 4 to write the run as a link to itself;
+// - break entry: object type 0, property 3 = "\n"; plain text that follows a paragraph
+//   break joins it ("\n" + text);
+// - image entry: object type 1 with the image character's whole format (ImageName is an
+//   absolute path, ImageWidth/ImageHeight the display size); emoticons also carry
+//   properties 4, 7 = 1, 8, 9 and 10 to 13;
+// - reply entry: object type 4097 with the reply character's format, property 3 = the
+//   rows (a QList<pair_string_string_type>, meta-type
+//   "QList<orvane::pair_string_string_type>").
+// Reading and writing a list gives the same characters, links, mentions and images
+// back, however often it is repeated; other character formatting (bold, colour) is not
+// kept. Every character of a text, link, mention id or name is written as it stands
+// (markup characters and runs of blanks included). A link-flag entry gets the document's
+// own link look; a link read back from the document is written back as a link in
+// #4bc4fc without underline, the look of pasted links.
+//
+// Read-only width: after a list is written, a read-only editor takes the fixed width of
+// its widest line plus the margins, at most SetMaxWidth() (300). Pictures are fitted
+// into that width less the margins, or into the editor's size while editable, and never
+// shown smaller than 40 x 40; emoticons are 26 x 26 or 0.8 x their file's size.
+//
+// Files: a pasted image is saved as "<n>.png" in GetTempImageSavePath(), n being the
+// first number from this editor's counter whose file does not exist yet, so pictures of
+// other editors and runs are never replaced; when no file can be written, nothing is
+// inserted and a warning is logged. Deleting old files is the host's business.
+//
+// Editing (see the signals): the caret never lands inside a mention or link or before
+// the reply block; Backspace removes a mention, link or the reply block whole; Delete
+// removes a whole mention or link after the caret and never the reply block; a
+// read-only editor is never changed by a key. Text typed or committed by an input
+// method next to a mention or link is plain. Clicked links reach the host through
+// anchorClicked(); the desktop's handler also opens them (a "www." address as http),
+// except local files and links without scheme, such as mentions.
+//
+// Paste and drop: image data is saved as above and inserted; URLs of image files are
+// inserted as pictures, other URLs go to the host by SignalSendFiles and are never opened
+// or read; text keeps its web addresses as links. Text pasted with "[img]" path "[/img]"
+// markers becomes a picture only for a path with an image suffix or a readable picture;
+// other markers stay text, so that text from outside cannot attach any other file.
+// Markup from outside without plain text (and without image or URLs) is taken as its
+// text: its pictures and anchors could name any file, and are dropped. Copies, cuts and
+// drags carry, besides Qt's plain text and HTML, the selection in the "[img]" copy
+// format as "application/x-orvane-rich-edit-text" (the reply block left out), so that
+// pictures survive a move within the editor.
+//
+// The image viewer (double-click on a picture) and the context menu ("Copy", which copies
+// the selection that existed when the menu opened) are made on first use, so that a
+// conversation of hundreds of bubbles stays cheap. The viewer is a window of its own and
+// is deleted later by the editor's destructor.
+//
+// Style sheets: the properties of TextBrowser; the menu row is a "MenuItem".
+class ORVANE_EXPORT RichEdit : public TextBrowser {
+    Q_OBJECT
+public:
+    explicit RichEdit(QWidget* parent = nullptr);
+    ~RichEdit() override;
+
+    // Appends the document's content to `list`, which is not cleared first: text at the
+    // document start joins a text entry that ends the list with the same href.
+    void GetTextCharFormatList(QList<QTextCharFormat>& list);
+    // Replaces the document by `list` and stores it (the read-only width is measured on
+    // it). Every movie is dropped first.
+    void SetTextCharFormatList(const QList<QTextCharFormat>& list);
+    // Writes the entries at the caret. Emoticon entries get their display size written
+    // back as properties 8 and 9, hence the reference. Entries of no known kind are
+    // skipped. Afterwards a read-only editor fits its width; an editable one takes the
+    // focus with the caret at the end.
+    void InsertTextCharFormatList(QList<QTextCharFormat>& list);
+    // Inserts a mention: "@" + `text` + " " as one anchor to "@" + `id`, in #4bc4fc
+    // without underline. With `delete_typed_at`, the "@" the user typed before the caret
+    // and what was typed after it go first: exactly what SignalPreviousCharacterIsNotAt
+    // reported, paragraph boundaries included. An "@" of an earlier mention is not a
+    // typed one, and a mention, link, picture or the reply block after an "@" ends the
+    // search; then nothing is deleted.
+    void InsertAtText(const QString& id, const QString& text, bool delete_typed_at);
+    // Inserts the reply block at the document start; `format` must carry object type
+    // 4097 and property 3, or nothing happens. With `new_paragraph` a paragraph break
+    // follows it. Nothing prevents a second block.
+    void InsertReply(const QTextCharFormat& format, bool new_paragraph);
+    // Inserts an emoticon at the caret and appends its entry to the stored list.
+    void InsertSysEmot(const SysEmotParam& param);
+
+    // Caps the read-only width and sets the width of the read-only picture box (300
+    // unless set). Applies to what is written next.
+    void SetMaxWidth(int max_width);
+    // The reply rows follow the pointer also while read-only.
+    void SetReplayCanJumped(bool can_jump);
+    // Turns the key rules and the reply hover off: keys and pointer moves get the
+    // default handling only.
+    void SetSimplifyFunctions(bool simplify);
+
+signals:
+    // Once per paste or drop carrying URLs that are not image files: a QList<QUrl> of
+    // them, in order. Emitted once the paste or drop is over (queued), so that a slot may
+    // delete the editor: Qt's text control still works on the editor after the insertion.
+    void SignalSendFiles(QVariant var_url_list);
+    // Return with any modifiers but exactly Ctrl or exactly Shift, also while read-only;
+    // nothing is inserted. Ctrl+Return and Shift+Return start a paragraph (editable only).
+    void SignalReturnKeyPressed();
+    // After a text change in an editable editor when the character before the caret is
+    // a typed "@" (plain text, not part of a mention or link).
+    void SignalPreviousCharacterIsAt();
+    // After every other text change in an editable editor: `at_text` is what follows the
+    // "@" the user typed last before the caret, up to the caret, across paragraphs (a
+    // boundary reads as U+2029). Empty when there is none, or when a mention, link,
+    // picture or the reply block stands between that "@" and the caret.
+    void SignalPreviousCharacterIsNotAt(QString at_text);
+    // Before the default handling of Up and Down.
+    void SignalUpKeyPressed();
+    void SignalDownKeyPressed();
+    // A release over a reply row: the row's uuid.
+    void SignalReplyClicked(QString uuid);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void OnTextChanged();
+    void OnCursorPositionChanged();
+    void OnSelectionChanged();
+    void OnCustomContextMenuRequested(QPoint pos);
+    void OnMenuItemClicked(int item_enum);
+    void OnAnchorClicked(QUrl link);
+    void OnFrameChanged(int frameNumber);
+
+private:
+    // Made on first use.
+    ImageViewer* GetImageViewer();
+    Menu* GetMenu();
+
+    // Images and emoticons.
+    void InsertImage(const QImage& image);
+    void InsertImage(const QString& path);
+    void InsertSysEmot(const QTextImageFormat& format, const QSize& size);
+    QSize GetImageFormatSize(const QTextImageFormat& format);
+    QSize GetEmoticonSize(const QString& path, bool use_natural_size) const;
+    void EnsureMovie(const QString& path, const QSize& size);
+    void ClearMovie();
+
+    // Content list.
+    int GetPrefferedWidth();
+    QTextCharFormat GetBreakLineFormat();
+    void UpdateEditWidth();
+
+    // Character lookups and caret rules.
+    QString PreviousCharacter(const QTextCursor& cursor);
+    QTextCharFormat PreviousCharFormat(const QTextCursor& cursor);
+    QTextCharFormat NextCharFormat(const QTextCursor& cursor);
+    bool IsCursorInAnchorRange(const QTextCursor& cursor);
+    void DeleteAnchor(const QString& href, const QTextCursor& cursor);
+    int GetReplyHoverLineNumber(const QPoint& pos, const QTextCharFormat& format);
+
+    QPointer<ImageViewer> image_viewer_;
+    Menu* menu_ = nullptr;
+    ReplyTextObject* reply_object_ = nullptr;
+    bool replay_can_jumped_ = false;
+    bool simplify_functions_ = false;
+    int max_width_ = 300;
+    int image_count_ = 0;
+    QList<QTextCharFormat> format_list_;
+    QHash<QUrl, QMovie*> movies_;
+    QString start_marker_;
+    // The selection when the menu opened: what its "Copy" copies.
+    QTextCursor menu_selection_;
+};
+
+}  // namespace orvane

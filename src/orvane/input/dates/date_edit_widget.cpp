@@ -1,0 +1,137 @@
+#include "date_edit_widget.h"
+
+#include "date_picker.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace orvane {
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
+const QDate kDefaultMinDate(1997, 1, 1);
+// Lets the press that gave the focus state finish before the picker shows.
+constexpr int kPopupDelayMs = 50;
+constexpr char kFocusProperty[] = "uFocus";
+
+}  // namespace
+
+DateEditWidget::DateEditWidget(QWidget* parent) : LineEdit(parent)
+{
+    GetLeftButton1()->hide();
+    GetRightButton1()->show();
+    UpdateSpacings();
+    connect(GetLineEdit(), &QLineEdit::textChanged, this, &DateEditWidget::OnEditChanged);
+    // LineEdit's application-wide filter already brings every event here, the inner
+    // edit's focus-in included; a second filter on the field itself would run the
+    // LineEdit filter twice for the field's own events and report each click twice.
+}
+
+DateEditWidget::~DateEditWidget() = default;
+
+QDate DateEditWidget::GetDate()
+{
+    const QString text = GetLineEdit()->text();
+    if (text.isEmpty()) return QDate();
+    return QDate::fromString(text, kDateFormat);
+}
+
+void DateEditWidget::SetDate(const QDate& date)
+{
+    OnDateSelected(date);
+}
+
+void DateEditWidget::SetMinDate(const QDate& date)
+{
+    min_date_ = date;
+}
+
+void DateEditWidget::SetMaxDate(const QDate& date)
+{
+    max_date_ = date;
+}
+
+void DateEditWidget::SetHolderText(const QString& text)
+{
+    GetLineEdit()->setPlaceholderText(text);
+}
+
+bool DateEditWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            if (watched != GetLineEdit()) break;
+            GetLineEdit()->clearFocus();
+            QTimer::singleShot(kPopupDelayMs, this, [this] {
+                if (property(kFocusProperty).toBool()) popupCalendar();
+            });
+            return true;
+        default:
+            break;
+    }
+    return LineEdit::eventFilter(watched, event);
+}
+
+void DateEditWidget::OnDateSelected(QDate date)
+{
+    date_ = date;
+    QLineEdit* edit = GetLineEdit();
+    const QString text = date.toString(kDateFormat);
+    if (edit->text() == text) return;
+    // The change is announced only once the edit has finished with it: a slot of
+    // sgnDateChanged may delete the field, and the edit must not be inside its own
+    // update then.
+    {
+        const QSignalBlocker blocker(edit);
+        edit->setText(text);
+    }
+    emit edit->textChanged(text);
+}
+
+void DateEditWidget::OnEditChanged(QString str)
+{
+    QPointer<DateEditWidget> alive(this);
+    if (!str.isEmpty()) {
+        GetRightButton1()->hide();
+        UpdateSpacings();
+        SetFocus(false);
+        if (!alive) return;
+    } else {
+        GetRightButton1()->show();
+        UpdateSpacings();
+        if (isVisible()) popupCalendar();
+    }
+    emit sgnDateChanged(GetDate());
+}
+
+void DateEditWidget::popupCalendar()
+{
+    if (!date_picker_) {
+        auto* picker = new DatePicker(this);
+        // The field is the picker's Qt parent as well: delete it only while it lives.
+        const QPointer<DatePicker> guard(picker);
+        date_picker_ = std::shared_ptr<DatePicker>(picker, [guard](DatePicker*) { delete guard.data(); });
+        connect(picker, &DatePicker::DateSelected, this, &DateEditWidget::OnDateSelected);
+    }
+    DatePicker* picker = date_picker_.get();
+    picker->SetMinDate(min_date_.isValid() ? min_date_ : kDefaultMinDate);
+    picker->SetMaxDate(max_date_.isValid() ? max_date_ : QDate::currentDate());
+    picker->InitSelected(date_);
+
+    // The picker takes its content's size from its layout, which has not run before
+    // the first show: run it now, so that the first placement uses the real height.
+    picker->ensurePolished();
+    if (picker->layout()) picker->layout()->activate();
+
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    const int radius = picker->GetRadius();
+    picker->move(corner.x() - radius, corner.y() + radius - picker->height());
+    picker->show();
+}
+
+}  // namespace orvane

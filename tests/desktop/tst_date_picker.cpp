@@ -1,0 +1,81 @@
+// The date field against a real window manager: the pointer comes from the X server, as
+// a person's does.
+#include "support/calendar_cells.h"
+#include "support/desktop_driver.h"
+
+#include <orvane/input/dates/calendar_widget.h>
+#include <orvane/input/dates/date_edit_widget.h>
+#include <orvane/input/dates/date_picker.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using orvane::CalendarWidget;
+using orvane::DateEditWidget;
+using orvane::DatePicker;
+
+namespace {
+
+const QRect kHostGeometry(200, 500, 400, 120);
+const QRect kFieldGeometry(20, 40, 240, 32);
+const QDate kShownDate(2021, 3, 5);
+const QDate kChosenDate(2021, 3, 17);
+
+QPoint GlobalCentre(const QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+}  // namespace
+
+class TestDesktopDatePicker : public QObject {
+    Q_OBJECT
+private slots:
+    void pickADayAndConfirm();
+};
+
+void TestDesktopDatePicker::pickADayAndConfirm()
+{
+    QVERIFY(DesktopDriver::MovePointer({0, 0}));
+    QWidget host;
+    host.setGeometry(kHostGeometry);
+    auto* field = new DateEditWidget(&host);
+    field->setGeometry(kFieldGeometry);
+    field->SetMinDate(QDate(2020, 1, 1));
+    field->SetMaxDate(QDate(2022, 12, 31));
+    field->SetDate(kShownDate);
+    host.show();
+    QVERIFY(DesktopDriver::WaitForPlaced(&host));
+    QSignalSpy changed(field, &DateEditWidget::sgnDateChanged);
+
+    QVERIFY(DesktopDriver::Click(GlobalCentre(field)));
+
+    QTRY_VERIFY(field->findChild<DatePicker*>() && field->findChild<DatePicker*>()->isVisible());
+    auto* picker = field->findChild<DatePicker*>();
+    QVERIFY(DesktopDriver::WaitForPlaced(picker));
+    // Above the field, its bottom overlapping the field's top by the corner radius.
+    const QPoint field_corner = field->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(picker->geometry().bottom() + 1, field_corner.y() + picker->GetRadius());
+    QCOMPARE(picker->geometry().left(), field_corner.x() - picker->GetRadius());
+
+    auto* calendar = picker->findChild<CalendarWidget*>();
+    QCOMPARE(calendar->selectedDate(), kShownDate);
+    const QRect cell = calendar_cells::CellOf(calendar, kChosenDate);
+    QVERIFY(DesktopDriver::Click(calendar->mapToGlobal(cell.center())));
+    QTRY_COMPARE(calendar->selectedDate(), kChosenDate);
+    QVERIFY(picker->isVisible());
+
+    QVERIFY(DesktopDriver::Click(GlobalCentre(picker->findChild<QPushButton*>(QStringLiteral("ok_btn_")))));
+
+    QTRY_COMPARE(field->GetLineEdit()->text(), QStringLiteral("2021/03/17"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toDate(), kChosenDate);
+    QTRY_VERIFY(!picker->isVisible());
+}
+
+QTEST_MAIN(TestDesktopDatePicker)
+#include "tst_date_picker.moc"

@@ -1,0 +1,591 @@
+#include "support/calendar_cells.h"
+
+#include <orvane/controls/labels/label.h>
+#include <orvane/input/dates/calendar_widget.h>
+#include <orvane/input/dates/date_edit_widget.h>
+#include <orvane/input/dates/date_picker.h>
+
+#include <QCursor>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+using calendar_cells::CellOf;
+using orvane::CalendarWidget;
+using orvane::DateEditWidget;
+using orvane::DatePicker;
+
+namespace {
+
+const QDate kMarchFifth(2021, 3, 5);
+const QDate kEarliest(2000, 1, 1);
+const QDate kLatest(2030, 12, 31);
+const QColor kWhite(Qt::white);
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kBackground(0x20, 0x30, 0x40);
+const QColor kWeekText(0xA0, 0xB0, 0xC0);
+const QRect kHostGeometry(0, 0, 800, 800);
+const QRect kFieldGeometry(100, 500, 200, 32);
+const QPoint kElsewhere(700, 100);
+// Off every window: each test starts with the pointer there, so that the first move onto
+// a new window enters it.
+const QPoint kOutsideWindows(3000, 3000);
+constexpr int kPickerHeight = 300;
+
+// Presses and releases the left button at `local` of the top-level `window`, the way
+// the pointer does.
+void ClickOn(QWidget* window, const QPoint& local)
+{
+    QCursor::setPos(window->mapToGlobal(local));
+    QTest::mouseMove(window->windowHandle(), local);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, local);
+}
+
+// Clicks the centre of `widget` through its window.
+void ClickWidget(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    ClickOn(window, widget->mapTo(window, widget->rect().center()));
+}
+
+QRect HeaderCellOf(const QCalendarWidget* calendar, int column)
+{
+    return calendar_cells::CellAt(calendar, calendar_cells::kHeaderRow, column);
+}
+
+// The band the cells paint behind a day, as the calendar lays it out.
+int BandMiddle(const QRect& cell)
+{
+    return cell.center().y();
+}
+
+int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(image.pixelColor(x, y))) ++count;
+    return count;
+}
+
+bool IsReddish(const QColor& c)
+{
+    return c.red() > 150 && c.green() < 110 && c.blue() < 110;
+}
+
+// A calendar on a white ground showing March 2021 with the 10th selected, in colours
+// that tell the cases apart.
+struct PaintFixture {
+    PaintFixture()
+    {
+        calendar.SetBkColor(kWhite);
+        calendar.SetSelectDateBkColor(kGreen);
+        calendar.SetExtraDateTextColor(kRed);
+        calendar.SetCurrentDateTextColor(kBlue);
+        calendar.SetNormalDateTextColor(Qt::black);
+        calendar.setSelectedDate(QDate(2021, 3, 10));
+        calendar.setCurrentPage(2021, 3);
+    }
+    QImage Grab() { return calendar.grab().toImage(); }
+
+    CalendarWidget calendar;
+};
+
+// A shown, active window holding a date field at kFieldGeometry.
+struct FieldFixture {
+    FieldFixture()
+    {
+        host.setGeometry(kHostGeometry);
+        field = new DateEditWidget(&host);
+        field->setGeometry(kFieldGeometry);
+        host.show();
+        host.activateWindow();
+    }
+    bool Ready() { return QTest::qWaitForWindowActive(&host); }
+    void PressField() { ClickOn(&host, kFieldGeometry.center()); }
+    DatePicker* Picker() const { return field->findChild<DatePicker*>(); }
+    bool PickerShown() const { return Picker() && Picker()->isVisible(); }
+
+    QWidget host;
+    QPointer<DateEditWidget> field;
+};
+
+template <typename T>
+T* Child(const QObject* parent, const char* name)
+{
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class TestDates : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    // CalendarWidget
+    void calendarDefaults_data();
+    void calendarDefaults();
+    void weekdayHeaderFormat_data();
+    void weekdayHeaderFormat();
+    void withoutBackgroundNothingIsFilledBlack();
+    void selectedDayIsFilled();
+    void neighbouringMonthUsesItsTextColour();
+    void todayIsOutlined();
+
+    // DatePicker
+    void pickerLabelShowsYearAndMonth();
+    void navigationButtons_data();
+    void navigationButtons();
+    void okConfirmsAndCloses();
+    void todayButtonSelectsToday();
+    void dayClickWithBottomRow_data();
+    void dayClickWithBottomRow();
+    void deletingThePickerFromDateSelectedIsClean();
+
+    // DateEditWidget
+    void getDate_data();
+    void getDate();
+    void setDateShowsTextAndSignalsOnce();
+    void pressOpensPickerWithDefaultRange();
+    void pickingADayFillsTheField();
+    void emptyingAVisibleFieldReopensThePicker();
+    void pickerSitsAboveTheField();
+    void firstPlacementUsesTheRealHeight();
+    void deletingTheFieldFromDateChangedIsClean();
+};
+
+void TestDates::init()
+{
+    QCursor::setPos(kOutsideWindows);
+}
+
+void TestDates::calendarDefaults_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("bkColor") << QByteArray("bkColor") << QVariant(QColor());
+    QTest::newRow("selectDateBkColor")
+        << QByteArray("selectDateBkColor") << QVariant(QColor(0x4B, 0xC4, 0xFC));
+    QTest::newRow("dateAlertDotColor")
+        << QByteArray("dateAlertDotColor") << QVariant(QColor(0x4B, 0xC4, 0xFC));
+    QTest::newRow("currentDateBkColor")
+        << QByteArray("currentDateBkColor") << QVariant(QColor(0x4B, 0xC4, 0xFC, 0x33));
+    QTest::newRow("selectDateTextColor")
+        << QByteArray("selectDateTextColor") << QVariant(QColor(0xFF, 0xFF, 0xFF));
+    QTest::newRow("normalDateTextColor")
+        << QByteArray("normalDateTextColor") << QVariant(QColor(0x18, 0x19, 0x1B));
+    QTest::newRow("currentDateTextColor")
+        << QByteArray("currentDateTextColor") << QVariant(QColor(0x4B, 0xC4, 0xFC));
+    QTest::newRow("extraDateTextColor")
+        << QByteArray("extraDateTextColor") << QVariant(QColor(0x90, 0x97, 0xA2));
+    QTest::newRow("dateTextFont") << QByteArray("dateTextFont") << QVariant(QFont());
+    QTest::newRow("normalWeekTextColor")
+        << QByteArray("normalWeekTextColor") << QVariant(QColor(0x63, 0x69, 0x74));
+    QTest::newRow("currentDayOfWeekTextColor")
+        << QByteArray("currentDayOfWeekTextColor") << QVariant(QColor(0x4B, 0xC4, 0xFC));
+}
+
+void TestDates::calendarDefaults()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, value);
+    CalendarWidget calendar;
+    QCOMPARE(calendar.property(name.constData()), value);
+    // Every property is writable by name, as style sheets write it.
+    QVERIFY(calendar.setProperty(name.constData(), value));
+
+    QCOMPARE(calendar.size(), QSize(252, 210));
+    QCOMPARE(calendar.firstDayOfWeek(), Qt::Sunday);
+    QCOMPARE(calendar.horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
+    QCOMPARE(calendar.verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+    QVERIFY(!calendar.isNavigationBarVisible());
+    QVERIFY(!calendar.isGridVisible());
+    QVERIFY(!calendar.isDateEditEnabled());
+}
+
+void TestDates::weekdayHeaderFormat_data()
+{
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<QColor>("foreground");
+    QTest::addColumn<QColor>("background");
+    const QColor default_week_text(0x63, 0x69, 0x74);
+    QTest::newRow("SetBkColor") << QStringLiteral("bk") << default_week_text << kBackground;
+    QTest::newRow("SetNormalDateTextColor") << QStringLiteral("date") << default_week_text << QColor();
+    QTest::newRow("SetNormalWeekTextColor") << QStringLiteral("week") << kWeekText << QColor();
+}
+
+void TestDates::weekdayHeaderFormat()
+{
+    QFETCH(QString, setter);
+    QFETCH(QColor, foreground);
+    QFETCH(QColor, background);
+    CalendarWidget calendar;
+    // Qt's own header look until a setter applies ours.
+    QVERIFY(calendar.weekdayTextFormat(Qt::Sunday).foreground().color() != foreground);
+
+    if (setter == QLatin1String("bk")) calendar.SetBkColor(kBackground);
+    if (setter == QLatin1String("date")) calendar.SetNormalDateTextColor(Qt::black);
+    if (setter == QLatin1String("week")) calendar.SetNormalWeekTextColor(kWeekText);
+
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        const QTextCharFormat format = calendar.weekdayTextFormat(Qt::DayOfWeek(day));
+        QCOMPARE(format.foreground().color(), foreground);
+        // Without a background colour the format carries none, rather than black.
+        QCOMPARE(format.hasProperty(QTextFormat::BackgroundBrush), background.isValid());
+        if (background.isValid()) QCOMPARE(format.background().color(), background);
+    }
+}
+
+void TestDates::withoutBackgroundNothingIsFilledBlack()
+{
+    CalendarWidget calendar;
+    calendar.SetNormalWeekTextColor(kWeekText);
+    calendar.setCurrentPage(2021, 3);
+    calendar.setSelectedDate(QDate(2021, 3, 10));
+
+    const QImage image = calendar.grab().toImage();
+    const auto is_black = [](QColor c) { return qGray(c.rgb()) < 40; };
+    // Corners of a day cell and of a header cell lie outside any text or band.
+    const QRect day = CellOf(&calendar, QDate(2021, 3, 17));
+    const QRect header = HeaderCellOf(&calendar, 3);
+    QVERIFY(!day.isEmpty());
+    QVERIFY(!is_black(image.pixelColor(day.topLeft() + QPoint(1, 1))));
+    QVERIFY(!is_black(image.pixelColor(header.topLeft() + QPoint(1, 1))));
+}
+
+void TestDates::selectedDayIsFilled()
+{
+    PaintFixture f;
+    const QImage image = f.Grab();
+    const QRect cell = CellOf(&f.calendar, QDate(2021, 3, 10));
+    QVERIFY(!cell.isEmpty());
+    // Inside the band, clear of the rounded corners and of the digits.
+    QCOMPARE(image.pixelColor(cell.left() + 3, BandMiddle(cell)), kGreen);
+    QCOMPARE(image.pixelColor(cell.right() - 3, BandMiddle(cell) + 8), kGreen);
+    // Above the band the cell keeps its background.
+    QCOMPARE(image.pixelColor(cell.left() + 3, BandMiddle(cell) - 14), kWhite);
+    // The selected day's digits are in the selected text colour, not the normal one.
+    const QRect band_inside(cell.left() + 3, BandMiddle(cell) - 8, cell.width() - 6, 16);
+    QVERIFY(CountPixels(image, band_inside, [](QColor c) { return c == QColor(Qt::white); }) > 0);
+}
+
+void TestDates::neighbouringMonthUsesItsTextColour()
+{
+    PaintFixture f;
+    const QImage image = f.Grab();
+    // 28 February 2021 shows in the first row of March, 17 March in the middle.
+    const QRect extra = CellOf(&f.calendar, QDate(2021, 2, 28));
+    const QRect normal = CellOf(&f.calendar, QDate(2021, 3, 17));
+    QVERIFY(!extra.isEmpty());
+    QVERIFY(CountPixels(image, extra, IsReddish) > 5);
+    QCOMPARE(CountPixels(image, normal, IsReddish), 0);
+    QVERIFY(CountPixels(image, normal, [](QColor c) { return qGray(c.rgb()) < 80; }) > 5);
+}
+
+void TestDates::todayIsOutlined()
+{
+    PaintFixture f;
+    const QDate today = QDate::currentDate();
+    f.calendar.setCurrentPage(today.year(), today.month());
+    f.calendar.setSelectedDate(today.addDays(today.day() > 15 ? -7 : 7));
+    const QImage image = f.Grab();
+    const QRect cell = CellOf(&f.calendar, today);
+    QVERIFY(!cell.isEmpty());
+    const auto is_blue = [](QColor c) { return c.blue() - c.red() > 60; };
+    // The outline runs one pixel inside the band: on its left edge, not in its middle.
+    QVERIFY(CountPixels(image, QRect(cell.left(), BandMiddle(cell), 4, 1), is_blue) > 0);
+    QCOMPARE(CountPixels(image, QRect(cell.left() + 4, BandMiddle(cell) - 9, 4, 1), is_blue), 0);
+
+    // Selected, today takes the selected look instead.
+    f.calendar.setSelectedDate(today);
+    const QImage selected = f.Grab();
+    QCOMPARE(selected.pixelColor(cell.left() + 3, BandMiddle(cell)), kGreen);
+}
+
+void TestDates::pickerLabelShowsYearAndMonth()
+{
+    DatePicker picker;
+    QCOMPARE(Child<orvane::Label>(&picker, "date_label_")->Text(),
+             QStringLiteral("%1年%2月").arg(QDate::currentDate().year()).arg(QDate::currentDate().month()));
+    picker.InitSelected(kMarchFifth);
+    QCOMPARE(Child<orvane::Label>(&picker, "date_label_")->Text(), QStringLiteral("2021年3月"));
+    QCOMPARE(Child<QPushButton>(&picker, "ok_btn_")->text(), QStringLiteral("确定"));
+    QCOMPARE(Child<QPushButton>(&picker, "today_btn_")->text(), QStringLiteral("今天"));
+}
+
+void TestDates::navigationButtons_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("previous year") << QByteArray("pre_year_btn_") << QStringLiteral("2020年3月");
+    QTest::newRow("previous month") << QByteArray("pre_month_btn_") << QStringLiteral("2021年2月");
+    QTest::newRow("next month") << QByteArray("next_month_btn_") << QStringLiteral("2021年4月");
+    QTest::newRow("next year") << QByteArray("next_year_btn_") << QStringLiteral("2022年3月");
+}
+
+void TestDates::navigationButtons()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, label);
+    DatePicker picker;
+    picker.SetMinDate(kEarliest);
+    picker.SetMaxDate(kLatest);
+    picker.InitSelected(kMarchFifth);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+
+    ClickWidget(Child<QPushButton>(&picker, button.constData()));
+
+    QCOMPARE(Child<orvane::Label>(&picker, "date_label_")->Text(), label);
+    QVERIFY(picker.isVisible());
+}
+
+void TestDates::okConfirmsAndCloses()
+{
+    DatePicker picker;
+    picker.SetMinDate(kEarliest);
+    picker.SetMaxDate(kLatest);
+    picker.InitSelected(kMarchFifth);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QSignalSpy selected(&picker, &DatePicker::DateSelected);
+
+    ClickWidget(Child<QPushButton>(&picker, "ok_btn_"));
+
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toDate(), kMarchFifth);
+    QVERIFY(!picker.isVisible());
+}
+
+void TestDates::todayButtonSelectsToday()
+{
+    DatePicker picker;
+    picker.SetMinDate(kEarliest);
+    picker.InitSelected(kMarchFifth);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+
+    ClickWidget(Child<QPushButton>(&picker, "today_btn_"));
+
+    auto* calendar = picker.findChild<CalendarWidget*>();
+    QCOMPARE(calendar->selectedDate(), QDate::currentDate());
+    QCOMPARE(calendar->monthShown(), QDate::currentDate().month());
+    QVERIFY(picker.isVisible());
+}
+
+void TestDates::dayClickWithBottomRow_data()
+{
+    QTest::addColumn<QVector<bool>>("visibility");
+    QTest::addColumn<int>("confirmations");
+    QTest::newRow("shown") << QVector<bool>{} << 0;
+    QTest::newRow("hidden") << QVector<bool>{false} << 1;
+    QTest::newRow("hidden twice") << QVector<bool>{false, false} << 1;
+    QTest::newRow("hidden, then shown") << QVector<bool>{false, true} << 0;
+}
+
+void TestDates::dayClickWithBottomRow()
+{
+    QFETCH(QVector<bool>, visibility);
+    QFETCH(int, confirmations);
+    DatePicker picker;
+    picker.SetMinDate(kEarliest);
+    picker.SetMaxDate(kLatest);
+    picker.InitSelected(kMarchFifth);
+    for (bool visible : visibility) picker.SetBottomVisible(visible);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    const bool bottom_shown = visibility.isEmpty() || visibility.last();
+    QCOMPARE(Child<QWidget>(&picker, "operate_frame_")->isVisible(), bottom_shown);
+    QCOMPARE(Child<QWidget>(&picker, "line")->isVisible(), bottom_shown);
+    QSignalSpy selected(&picker, &DatePicker::DateSelected);
+
+    auto* calendar = picker.findChild<CalendarWidget*>();
+    const QDate day(2021, 3, 17);
+    const QRect cell = CellOf(calendar, day);
+    ClickOn(&picker, calendar->mapTo(&picker, cell.center()));
+
+    QCOMPARE(calendar->selectedDate(), day);
+    QCOMPARE(selected.count(), confirmations);
+    if (confirmations > 0) QCOMPARE(selected.at(0).at(0).toDate(), day);
+    QCOMPARE(picker.isVisible(), confirmations == 0);
+}
+
+void TestDates::deletingThePickerFromDateSelectedIsClean()
+{
+    QPointer<DatePicker> picker = new DatePicker;
+    picker->SetMinDate(kEarliest);
+    picker->InitSelected(kMarchFifth);
+    connect(picker, &DatePicker::DateSelected, picker, [&picker] { delete picker.data(); });
+    picker->show();
+    QVERIFY(QTest::qWaitForWindowExposed(picker));
+
+    ClickWidget(Child<QPushButton>(picker, "ok_btn_"));
+
+    QVERIFY(picker.isNull());
+}
+
+void TestDates::getDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("empty") << QString() << QDate();
+    QTest::newRow("a date") << QStringLiteral("2021/03/05") << kMarchFifth;
+    QTest::newRow("dashes") << QStringLiteral("2021-03-05") << QDate();
+    QTest::newRow("no such day") << QStringLiteral("2021/02/30") << QDate();
+    QTest::newRow("words") << QStringLiteral("tomorrow") << QDate();
+}
+
+void TestDates::getDate()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    DateEditWidget field;
+    field.GetLineEdit()->setText(text);
+    QCOMPARE(field.GetDate(), date);
+}
+
+void TestDates::setDateShowsTextAndSignalsOnce()
+{
+    DateEditWidget field;
+    QSignalSpy changed(&field, &DateEditWidget::sgnDateChanged);
+    QVERIFY(field.GetRightButton1()->isVisibleTo(&field));
+
+    field.SetDate(kMarchFifth);
+
+    QCOMPARE(field.GetLineEdit()->text(), QStringLiteral("2021/03/05"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toDate(), kMarchFifth);
+    QCOMPARE(field.GetDate(), kMarchFifth);
+    // The calendar button shows only while the field is empty.
+    QVERIFY(!field.GetRightButton1()->isVisibleTo(&field));
+    QVERIFY(!field.GetLeftButton1()->isVisibleTo(&field));
+}
+
+void TestDates::pressOpensPickerWithDefaultRange()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+
+    f.PressField();
+
+    QTRY_VERIFY(f.PickerShown());
+    auto* calendar = f.Picker()->findChild<CalendarWidget*>();
+    QCOMPARE(calendar->minimumDate(), QDate(1997, 1, 1));
+    QCOMPARE(calendar->maximumDate(), QDate::currentDate());
+    QCOMPARE(calendar->selectedDate(), QDate::currentDate());
+    // Nothing can be typed: the edit never keeps the keyboard focus.
+    QVERIFY(!f.field->GetLineEdit()->hasFocus());
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("true"));
+}
+
+void TestDates::pickingADayFillsTheField()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    f.field->SetDate(kMarchFifth);
+    QSignalSpy changed(f.field.data(), &DateEditWidget::sgnDateChanged);
+    f.PressField();
+    QTRY_VERIFY(f.PickerShown());
+    DatePicker* picker = f.Picker();
+    auto* calendar = picker->findChild<CalendarWidget*>();
+    QCOMPARE(calendar->selectedDate(), kMarchFifth);
+
+    const QDate day(2021, 3, 17);
+    ClickOn(picker, calendar->mapTo(picker, CellOf(calendar, day).center()));
+    ClickWidget(Child<QPushButton>(picker, "ok_btn_"));
+
+    QCOMPARE(f.field->GetLineEdit()->text(), QStringLiteral("2021/03/17"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toDate(), day);
+    QVERIFY(!picker->isVisible());
+}
+
+void TestDates::emptyingAVisibleFieldReopensThePicker()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    f.field->SetDate(kMarchFifth);
+    QVERIFY(!f.Picker());
+    QSignalSpy changed(f.field.data(), &DateEditWidget::sgnDateChanged);
+
+    f.field->GetLineEdit()->clear();
+
+    QVERIFY(f.PickerShown());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!changed.at(0).at(0).toDate().isValid());
+    // The last date stays preselected.
+    QCOMPARE(f.Picker()->findChild<CalendarWidget*>()->selectedDate(), kMarchFifth);
+    QVERIFY(f.field->GetRightButton1()->isVisibleTo(f.field));
+}
+
+void TestDates::pickerSitsAboveTheField()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    // The window's frame offsets the field: put it at (100, 500) on the screen.
+    f.field->move(f.field->pos() + QPoint(100, 500) - f.field->mapToGlobal(QPoint(0, 0)));
+    QCOMPARE(f.field->mapToGlobal(QPoint(0, 0)), QPoint(100, 500));
+    f.field->SetDate(kMarchFifth);
+    f.field->SetDate(QDate());
+    QVERIFY(f.PickerShown());
+    DatePicker* picker = f.Picker();
+    QCOMPARE(picker->GetRadius(), 4);
+
+    // Make the picker 300 high by its content, then open it again.
+    picker->close();
+    auto* calendar = picker->findChild<CalendarWidget*>();
+    calendar->setFixedHeight(calendar->height() - (picker->height() - kPickerHeight));
+    f.field->SetDate(kMarchFifth);
+    f.field->SetDate(QDate());
+
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->height(), kPickerHeight);
+    QCOMPARE(picker->pos(), QPoint(96, 204));
+}
+
+void TestDates::firstPlacementUsesTheRealHeight()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    f.PressField();
+    QTRY_VERIFY(f.PickerShown());
+    DatePicker* picker = f.Picker();
+    const QPoint first = picker->pos();
+    QCOMPARE(first.y(), f.field->mapToGlobal(QPoint(0, 0)).y() + picker->GetRadius() - picker->height());
+
+    picker->close();
+    f.field->SetDate(kMarchFifth);
+    f.field->SetDate(QDate());
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->pos(), first);
+}
+
+void TestDates::deletingTheFieldFromDateChangedIsClean()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    connect(f.field, &DateEditWidget::sgnDateChanged, f.field, [&f] { delete f.field.data(); });
+    f.PressField();
+    QTRY_VERIFY(f.PickerShown());
+    const QPointer<DatePicker> picker = f.Picker();
+
+    ClickWidget(Child<QPushButton>(picker, "ok_btn_"));
+
+    QVERIFY(f.field.isNull());
+    QVERIFY(picker.isNull());
+    // The window goes on receiving presses.
+    ClickOn(&f.host, kElsewhere);
+}
+
+QTEST_MAIN(TestDates)
+#include "tst_dates.moc"

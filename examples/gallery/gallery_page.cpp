@@ -1,5 +1,7 @@
 #include "gallery_page.h"
 
+#include <orvane/look/style_manager.h>
+
 #include "gallery_text.h"
 
 #include <QGridLayout>
@@ -87,6 +89,37 @@ void GalleryPage::AddRow(QGridLayout* section, const QString& caption, const QVe
         items->addWidget(item, 0, Qt::AlignBottom);
     }
     section->addLayout(items, row, kItemsColumn, Qt::AlignLeft);
+}
+
+QGridLayout* GalleryPage::AddThemedSection(const QString& title, const char* frame_name)
+{
+    auto* frame = new QWidget(widget());
+    frame->setObjectName(QLatin1String(frame_name));
+    auto* rows = new QGridLayout(frame);
+    rows->setContentsMargins(0, 0, 0, 0);
+    AddRow(AddSection(title), QString(), {frame});
+
+    auto apply_sheet = [frame] {
+        frame->setStyleSheet(orvane::StyleManager::GetInstance()->GetStyleSheet());
+    };
+    apply_sheet();
+    connect(orvane::StyleManager::GetInstance(), &orvane::StyleManager::SignalColorTypesChanged, frame,
+            apply_sheet);
+    return rows;
+}
+
+void GalleryPage::AddThemedRow(QGridLayout* rows, const QString& caption, const QVector<QWidget*>& widgets)
+{
+    // An empty grid still reports one row.
+    const int row = rows->count() == 0 ? 0 : rows->rowCount();
+    // Without a caption the column stays empty and takes no room.
+    if (!caption.isEmpty()) {
+        auto* caption_label = new QLabel(caption);
+        caption_label->setObjectName(QStringLiteral("caption_"));
+        rows->addWidget(caption_label, row, 0);
+    }
+    for (int column = 0; column < widgets.size(); ++column)
+        rows->addWidget(widgets.at(column), row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void GalleryPage::InsertBeforeStretch(QWidget* widget)

@@ -47,6 +47,12 @@ protected:
     // Adds a row to a section: an optional caption, then the widgets, left-aligned. The
     // captions of a section share one column.
     void AddRow(QGridLayout* section, const QString& caption, const QVector<QWidget*>& widgets);
+    // Themed components take the component sheet from their window; a themed section
+    // applies it to a frame of its own, named `frame_name`, again on every change of
+    // colour types. The result is the grid of the frame's rows, filled with
+    // AddThemedRow.
+    QGridLayout* AddThemedSection(const QString& title, const char* frame_name);
+    static void AddThemedRow(QGridLayout* rows, const QString& caption, const QVector<QWidget*>& widgets);
 
 private:
     void InsertBeforeStretch(QWidget* widget);

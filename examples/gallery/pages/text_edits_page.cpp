@@ -15,6 +15,9 @@ namespace gallery {
 
 namespace {
 
+// The object name of the frames that carry the themed sheet.
+const char* const kSectionFrameName = "text_edits_frame_";
+
 using orvane::StyleManager;
 using orvane::UxTextEditFrame;
 
@@ -58,17 +61,6 @@ UxTextEditFrame* MakeFrame(State state)
     return frame;
 }
 
-void AddThemedRow(QGridLayout* rows, const QString& caption, const QVector<QWidget*>& widgets)
-{
-    // An empty grid still reports one row.
-    const int row = rows->count() == 0 ? 0 : rows->rowCount();
-    auto* caption_label = new QLabel(caption);
-    caption_label->setObjectName(QStringLiteral("caption_"));
-    rows->addWidget(caption_label, row, 0);
-    for (int column = 0; column < widgets.size(); ++column)
-        rows->addWidget(widgets.at(column), row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
-}
-
 }  // namespace
 
 TextEditsPage::TextEditsPage(const QString& title, QWidget* parent) : GalleryPage(title, parent)
@@ -77,20 +69,6 @@ TextEditsPage::TextEditsPage(const QString& title, QWidget* parent) : GalleryPag
     AddTextEdits();
     AddThemedEdits();
     AddFrames();
-}
-
-QGridLayout* TextEditsPage::AddThemedSection(const QString& title)
-{
-    auto* frame = new QWidget(widget());
-    frame->setObjectName(QStringLiteral("text_edits_frame_"));
-    auto* rows = new QGridLayout(frame);
-    rows->setContentsMargins(0, 0, 0, 0);
-    AddRow(AddSection(title), QString(), {frame});
-
-    auto apply_sheet = [frame] { frame->setStyleSheet(StyleManager::GetInstance()->GetStyleSheet()); };
-    apply_sheet();
-    connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, frame, apply_sheet);
-    return rows;
 }
 
 void TextEditsPage::AddTextEdits()
@@ -103,7 +81,7 @@ void TextEditsPage::AddTextEdits()
 
 void TextEditsPage::AddThemedEdits()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_TEXT_EDITS_THEMED"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_TEXT_EDITS_THEMED"), kSectionFrameName);
     auto* edit = new orvane::UxTextEdit;
     edit->setObjectName(QStringLiteral("sample_text_edit_"));
     edit->SetFontSizeTypeChangeAware(true);
@@ -116,7 +94,7 @@ void TextEditsPage::AddThemedEdits()
 
 void TextEditsPage::AddFrames()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_TEXT_EDITS_FRAME"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_TEXT_EDITS_FRAME"), kSectionFrameName);
     const struct {
         const char* caption_key;
         State state;

@@ -13,8 +13,6 @@ public:
     TextEditsPage(const QString& title, QWidget* parent);
 
 private:
-    // A section whose rows take the themed components' sheet, following the colour type.
-    QGridLayout* AddThemedSection(const QString& title);
     void AddTextEdits();
     void AddThemedEdits();
     void AddFrames();

@@ -21,6 +21,9 @@ namespace gallery {
 
 namespace {
 
+// The object name of the frames that carry the themed sheet.
+const char* const kSectionFrameName = "themed_buttons_frame_";
+
 using orvane::StyleManager;
 using orvane::UxButton;
 using orvane::UxIconTextButton;
@@ -111,21 +114,6 @@ Choice* MakeChoice(const char* key, bool disabled)
     return button;
 }
 
-// Adds a captioned row to the grid of a section made by AddThemedSection.
-void AddThemedRow(QGridLayout* rows, const QString& caption, const QVector<QWidget*>& widgets)
-{
-    // An empty grid still reports one row.
-    const int row = rows->count() == 0 ? 0 : rows->rowCount();
-    // Without a caption the column stays empty and takes no room.
-    if (!caption.isEmpty()) {
-        auto* caption_label = new QLabel(caption);
-        caption_label->setObjectName(QStringLiteral("caption_"));
-        rows->addWidget(caption_label, row, 0);
-    }
-    for (int column = 0; column < widgets.size(); ++column)
-        rows->addWidget(widgets.at(column), row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
-}
-
 template <typename Kind>
 QVector<QWidget*> EveryState(const std::function<void(Kind*)>& set_up = {})
 {
@@ -158,23 +146,9 @@ ThemedButtonsPage::ThemedButtonsPage(const QString& title, QWidget* parent) : Ga
     ShowNeutralColorType(widget());
 }
 
-QGridLayout* ThemedButtonsPage::AddThemedSection(const QString& title)
-{
-    auto* frame = new QWidget(widget());
-    frame->setObjectName(QStringLiteral("themed_buttons_frame_"));
-    auto* rows = new QGridLayout(frame);
-    rows->setContentsMargins(0, 0, 0, 0);
-    AddRow(AddSection(title), QString(), {frame});
-
-    auto apply_sheet = [frame] { frame->setStyleSheet(StyleManager::GetInstance()->GetStyleSheet()); };
-    apply_sheet();
-    connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, frame, apply_sheet);
-    return rows;
-}
-
 void ThemedButtonsPage::AddKinds()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_KINDS"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_KINDS"), kSectionFrameName);
     AddThemedRow(rows, Text("GALLERY_UX_BUTTONS_MAIN"), EveryState<orvane::UxMainButton>());
     AddThemedRow(rows, Text("GALLERY_UX_BUTTONS_WARNING"),
                  EveryState<orvane::UxMainButton>(
@@ -200,7 +174,7 @@ void ThemedButtonsPage::AddKinds()
 
 void ThemedButtonsPage::AddHeights()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_HEIGHTS"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_HEIGHTS"), kSectionFrameName);
     const struct {
         const char* caption_key;
         UxIconTextButton::HeightType height_type;
@@ -228,7 +202,7 @@ void ThemedButtonsPage::AddHeights()
 
 void ThemedButtonsPage::AddChoices()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_CHOICES"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_CHOICES"), kSectionFrameName);
 
     QVector<QWidget*> checks;
     const Qt::CheckState check_states[] = {Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked};
@@ -267,7 +241,7 @@ void ThemedButtonsPage::AddChoices()
 
 void ThemedButtonsPage::AddIconButtons()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_ICONS"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_ICONS"), kSectionFrameName);
     const char* const icons[] = {kSettingsIcon, kStarIcon, kBellIcon};
     for (const char* icon : icons) {
         QVector<QWidget*> buttons;
@@ -278,7 +252,7 @@ void ThemedButtonsPage::AddIconButtons()
 
 void ThemedButtonsPage::AddDropDowns()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_DROP_DOWN"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_DROP_DOWN"), kSectionFrameName);
     const struct {
         const char* caption_key;
         orvane::UxDropDownButton::HeightType height_type;
@@ -300,7 +274,7 @@ void ThemedButtonsPage::AddDropDowns()
 
 void ThemedButtonsPage::AddTooltip()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_TOOLTIP"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_TOOLTIP"), kSectionFrameName);
     auto* button = MakeKind<orvane::UxStrokeButton>(State::Normal, [](orvane::UxStrokeButton* b) {
         b->SetText(Text("GALLERY_UX_BUTTONS_TOOLTIP_BUTTON"));
         b->SetTooltipText(Text("GALLERY_UX_BUTTONS_TOOLTIP_TEXT"));

@@ -16,10 +16,6 @@ public:
     ThemedButtonsPage(const QString& title, QWidget* parent);
 
 private:
-    // Themed components take the component sheet from their window; this page applies
-    // it to one frame per section instead, again on every change of colour types. The
-    // result is the grid of the frame's rows.
-    QGridLayout* AddThemedSection(const QString& title);
     void AddKinds();
     void AddHeights();
     void AddChoices();

@@ -14,6 +14,9 @@ namespace gallery {
 
 namespace {
 
+// The object name of the frames that carry the themed sheet.
+const char* const kSectionFrameName = "themed_edits_frame_";
+
 using orvane::StyleManager;
 using orvane::UxLineEditFrame;
 
@@ -55,17 +58,6 @@ UxLineEditFrame* ShowState(UxLineEditFrame* frame, State state)
     return frame;
 }
 
-void AddThemedRow(QGridLayout* rows, const QString& caption, const QVector<QWidget*>& widgets)
-{
-    // An empty grid still reports one row.
-    const int row = rows->count() == 0 ? 0 : rows->rowCount();
-    auto* caption_label = new QLabel(caption);
-    caption_label->setObjectName(QStringLiteral("caption_"));
-    rows->addWidget(caption_label, row, 0);
-    for (int column = 0; column < widgets.size(); ++column)
-        rows->addWidget(widgets.at(column), row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
-}
-
 }  // namespace
 
 UxLineEditPage::UxLineEditPage(const QString& title, QWidget* parent) : GalleryPage(title, parent)
@@ -76,23 +68,9 @@ UxLineEditPage::UxLineEditPage(const QString& title, QWidget* parent) : GalleryP
     AddStates();
 }
 
-QGridLayout* UxLineEditPage::AddThemedSection(const QString& title)
-{
-    auto* frame = new QWidget(widget());
-    frame->setObjectName(QStringLiteral("themed_edits_frame_"));
-    auto* rows = new QGridLayout(frame);
-    rows->setContentsMargins(0, 0, 0, 0);
-    AddRow(AddSection(title), QString(), {frame});
-
-    auto apply_sheet = [frame] { frame->setStyleSheet(StyleManager::GetInstance()->GetStyleSheet()); };
-    apply_sheet();
-    connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, frame, apply_sheet);
-    return rows;
-}
-
 void UxLineEditPage::AddHeights()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_LINE_EDIT_HEIGHTS"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_LINE_EDIT_HEIGHTS"), kSectionFrameName);
     const struct {
         const char* caption_key;
         UxLineEditFrame::HeightType height_type;
@@ -110,7 +88,7 @@ void UxLineEditPage::AddHeights()
 
 void UxLineEditPage::AddParts()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_LINE_EDIT_PARTS"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_LINE_EDIT_PARTS"), kSectionFrameName);
     const QString sample = Text("GALLERY_UX_LINE_EDIT_SAMPLE");
     AddThemedRow(rows, Text("GALLERY_UX_LINE_EDIT_PLAIN"),
                  {MakeFrame(UxLineEditFrame::HeightLarge, PartNone, sample)});
@@ -122,7 +100,7 @@ void UxLineEditPage::AddParts()
 
 void UxLineEditPage::AddStates()
 {
-    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_LINE_EDIT_STATES"));
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_LINE_EDIT_STATES"), kSectionFrameName);
     const QString sample = Text("GALLERY_UX_LINE_EDIT_SAMPLE");
     const struct {
         const char* caption_key;

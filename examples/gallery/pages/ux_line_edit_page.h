@@ -14,10 +14,6 @@ public:
     UxLineEditPage(const QString& title, QWidget* parent);
 
 private:
-    // The frames take the component sheet from their window; this page applies it to
-    // one frame per section instead, again on every change of colour types. The result
-    // is the grid of the frame's rows.
-    QGridLayout* AddThemedSection(const QString& title);
     void AddHeights();
     void AddParts();
     void AddStates();

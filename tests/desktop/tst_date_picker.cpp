@@ -2,6 +2,7 @@
 // a person's does.
 #include "support/calendar_cells.h"
 #include "support/desktop_driver.h"
+#include "support/opening_delay.h"
 
 #include <orvane/input/dates/calendar_widget.h>
 #include <orvane/input/dates/date_edit_widget.h>
@@ -14,6 +15,7 @@
 
 #include <memory>
 
+using opening_delay::WaitLongerThanTheOpeningDelay;
 using orvane::CalendarWidget;
 using orvane::DateEditWidget;
 using orvane::DatePicker;
@@ -24,6 +26,8 @@ const QRect kHostGeometry(200, 500, 400, 120);
 const QRect kFieldGeometry(20, 40, 240, 32);
 const QDate kShownDate(2021, 3, 5);
 const QDate kChosenDate(2021, 3, 17);
+// In the host, clear of the field.
+const QPoint kElsewhere(340, 60);
 
 QPoint GlobalCentre(const QWidget* widget)
 {
@@ -36,6 +40,7 @@ class TestDesktopDatePicker : public QObject {
     Q_OBJECT
 private slots:
     void pickADayAndConfirm();
+    void escapeLeavesTheFocusStateOn();
 };
 
 void TestDesktopDatePicker::pickADayAndConfirm()
@@ -75,6 +80,44 @@ void TestDesktopDatePicker::pickADayAndConfirm()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toDate(), kChosenDate);
     QTRY_VERIFY(!picker->isVisible());
+}
+
+void TestDesktopDatePicker::escapeLeavesTheFocusStateOn()
+{
+    QVERIFY(DesktopDriver::MovePointer({0, 0}));
+    QWidget host;
+    host.setGeometry(kHostGeometry);
+    auto* field = new DateEditWidget(&host);
+    field->setGeometry(kFieldGeometry);
+    host.show();
+    QVERIFY(DesktopDriver::WaitForPlaced(&host));
+    QVERIFY(DesktopDriver::Click(GlobalCentre(field)));
+    QTRY_VERIFY(field->findChild<DatePicker*>() && field->findChild<DatePicker*>()->isVisible());
+    auto* picker = field->findChild<DatePicker*>();
+    QVERIFY(DesktopDriver::WaitForPlaced(picker));
+    // A click on a day gives the picker the keyboard, as a person would.
+    auto* calendar = picker->findChild<CalendarWidget*>();
+    const QRect cell = calendar_cells::CellAt(calendar, calendar_cells::kFirstDateRow + 1, 0);
+    QVERIFY(DesktopDriver::Click(calendar->mapToGlobal(cell.center())));
+    QTRY_VERIFY(picker->isActiveWindow());
+
+    QVERIFY(DesktopDriver::Key(QStringLiteral("Escape")));
+    QTRY_VERIFY(!picker->isVisible());
+    QTRY_VERIFY(host.isActiveWindow());
+    QCOMPARE(field->property("uFocus").toString(), QStringLiteral("true"));
+    // The window manager gave the host the activation back: that opens nothing either.
+    QVERIFY(WaitLongerThanTheOpeningDelay(this));
+    QVERIFY(!picker->isVisible());
+
+    // The state is on: the press opens nothing.
+    QVERIFY(DesktopDriver::Click(GlobalCentre(field)));
+    QVERIFY(WaitLongerThanTheOpeningDelay(this));
+    QVERIFY(!picker->isVisible());
+
+    QVERIFY(DesktopDriver::Click(host.mapToGlobal(kElsewhere)));
+    QTRY_COMPARE(field->property("uFocus").toString(), QStringLiteral("false"));
+    QVERIFY(DesktopDriver::Click(GlobalCentre(field)));
+    QTRY_VERIFY(picker->isVisible());
 }
 
 QTEST_MAIN(TestDesktopDatePicker)

@@ -1,4 +1,5 @@
 #include "support/calendar_cells.h"
+#include "support/opening_delay.h"
 
 #include <orvane/controls/labels/label.h>
 #include <orvane/input/dates/calendar_widget.h>
@@ -6,7 +7,9 @@
 #include <orvane/input/dates/date_picker.h>
 
 #include <QCursor>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,6 +21,7 @@
 #include <memory>
 
 using calendar_cells::CellOf;
+using opening_delay::WaitLongerThanTheOpeningDelay;
 using orvane::CalendarWidget;
 using orvane::DateEditWidget;
 using orvane::DatePicker;
@@ -40,6 +44,8 @@ const QPoint kElsewhere(700, 100);
 // a new window enters it.
 const QPoint kOutsideWindows(3000, 3000);
 constexpr int kPickerHeight = 300;
+// A day cell of the picker's calendar: 252 / 7 wide, 210 / 7 high.
+const QSize kCellSize(36, 30);
 
 // Presses and releases the left button at `local` of the top-level `window`, the way
 // the pointer does.
@@ -141,8 +147,12 @@ private slots:
     void selectedDayIsFilled();
     void neighbouringMonthUsesItsTextColour();
     void todayIsOutlined();
+    void todayAmongTheNeighbouringMonth();
 
     // DatePicker
+    void pickerForm_data();
+    void pickerForm();
+    void pickerInsets();
     void pickerLabelShowsYearAndMonth();
     void navigationButtons_data();
     void navigationButtons();
@@ -161,6 +171,7 @@ private slots:
     void emptyingAVisibleFieldReopensThePicker();
     void pickerSitsAboveTheField();
     void firstPlacementUsesTheRealHeight();
+    void afterEscapeTheNextPressOpensNothing();
     void deletingTheFieldFromDateChangedIsClean();
 };
 
@@ -310,6 +321,79 @@ void TestDates::todayIsOutlined()
     f.calendar.setSelectedDate(today);
     const QImage selected = f.Grab();
     QCOMPARE(selected.pixelColor(cell.left() + 3, BandMiddle(cell)), kGreen);
+}
+
+void TestDates::todayAmongTheNeighbouringMonth()
+{
+    // Whether today shows on the next month's page depends on the day: paint its cell
+    // directly, with the next month shown.
+    struct Calendar : CalendarWidget {
+        using CalendarWidget::paintCell;
+    } calendar;
+    calendar.SetBkColor(kWhite);
+    calendar.SetCurrentDateTextColor(kBlue);
+    calendar.SetExtraDateTextColor(kRed);
+    calendar.SetNormalDateTextColor(Qt::black);
+    const QDate today = QDate::currentDate();
+    const QDate next_month = today.addMonths(1);
+    calendar.setCurrentPage(next_month.year(), next_month.month());
+    calendar.setSelectedDate(next_month);
+
+    QImage image(kCellSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        calendar.paintCell(&painter, image.rect(), today);
+    }
+    const int middle = image.rect().center().y();
+    const auto is_blue = [](QColor c) { return c.blue() - c.red() > 60; };
+    // The outline, and the day in the text colour of the shown month.
+    QVERIFY(CountPixels(image, QRect(0, middle, 4, 1), is_blue) > 0);
+    QCOMPARE(CountPixels(image, image.rect(), IsReddish), 0);
+    QVERIFY(CountPixels(image, image.rect(), [](QColor c) { return qGray(c.rgb()) < 80 && c.alpha() > 0; }) >
+            5);
+}
+
+void TestDates::pickerForm_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("navigation row height") << QByteArray("frame_2") << QSize(-1, 40);
+    QTest::newRow("previous year") << QByteArray("pre_year_btn_") << QSize(16, 16);
+    QTest::newRow("previous month") << QByteArray("pre_month_btn_") << QSize(16, 16);
+    QTest::newRow("next month") << QByteArray("next_month_btn_") << QSize(16, 16);
+    QTest::newRow("next year") << QByteArray("next_year_btn_") << QSize(16, 16);
+    QTest::newRow("calendar") << QByteArray("calendarWidget") << QSize(260, 210);
+    QTest::newRow("today height") << QByteArray("today_btn_") << QSize(-1, 20);
+    QTest::newRow("ok") << QByteArray("ok_btn_") << QSize(52, 28);
+}
+
+void TestDates::pickerForm()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QSize, size);
+    DatePicker picker;
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    const QWidget* widget = Child<QWidget>(&picker, name.constData());
+    QVERIFY(widget);
+    if (size.width() >= 0) QCOMPARE(widget->width(), size.width());
+    QCOMPARE(widget->height(), size.height());
+}
+
+void TestDates::pickerInsets()
+{
+    DatePicker picker;
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    // The insets around the rows, and the gap beside the year button.
+    QCOMPARE(Child<QWidget>(&picker, "frame_2")->layout()->contentsMargins(), QMargins(16, 12, 16, 12));
+    QCOMPARE(Child<QWidget>(&picker, "widget")->layout()->contentsMargins(), QMargins(12, 8, 12, 8));
+    QCOMPARE(Child<QWidget>(&picker, "operate_frame_")->layout()->contentsMargins(), QMargins(12, 8, 12, 8));
+    const int gap = Child<QWidget>(&picker, "pre_month_btn_")->x() -
+                    Child<QWidget>(&picker, "pre_year_btn_")->geometry().right() - 1;
+    QCOMPARE(gap, 12);
+    QCOMPARE(Child<QWidget>(&picker, "calendarWidget")->pos(), QPoint(12, 8));
 }
 
 void TestDates::pickerLabelShowsYearAndMonth()
@@ -466,6 +550,8 @@ void TestDates::setDateShowsTextAndSignalsOnce()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toDate(), kMarchFifth);
     QCOMPARE(field.GetDate(), kMarchFifth);
+    // LineEdit's own text handling ran as well.
+    QCOMPARE(field.property("uIsEmpty").toString(), QStringLiteral("false"));
     // The calendar button shows only while the field is empty.
     QVERIFY(!field.GetRightButton1()->isVisibleTo(&field));
     QVERIFY(!field.GetLeftButton1()->isVisibleTo(&field));
@@ -568,6 +654,34 @@ void TestDates::firstPlacementUsesTheRealHeight()
     f.field->SetDate(QDate());
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->pos(), first);
+}
+
+void TestDates::afterEscapeTheNextPressOpensNothing()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    f.PressField();
+    QTRY_VERIFY(f.PickerShown());
+
+    QTest::keyClick(f.Picker(), Qt::Key_Escape);
+    QVERIFY(!f.PickerShown());
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("true"));
+    // A window manager gives the activation back to the host (offscreen nobody does):
+    // that opens nothing.
+    f.host.activateWindow();
+    QVERIFY(f.Ready());
+    QVERIFY(WaitLongerThanTheOpeningDelay(this));
+    QVERIFY(!f.PickerShown());
+
+    // The state is still on: the press opens nothing.
+    f.PressField();
+    QVERIFY(WaitLongerThanTheOpeningDelay(this));
+    QVERIFY(!f.PickerShown());
+
+    ClickOn(&f.host, kElsewhere);
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
+    f.PressField();
+    QTRY_VERIFY(f.PickerShown());
 }
 
 void TestDates::deletingTheFieldFromDateChangedIsClean()

@@ -85,6 +85,7 @@ private slots:
     void pressesOnTheFieldEmitClicked();
     void slotMayDeleteAField_data();
     void slotMayDeleteAField();
+    void clearButtonMayEndTheField();
     void presetsShowTheirButtons();
     void passwordEyeAndIndicator();
     void lineEditWithButton();
@@ -432,6 +433,25 @@ void LineEditsTest::slotMayDeleteAField()
     // The survivor still follows presses.
     ClickOn(survivor->GetLineEdit());
     QCOMPARE(survivor->property("uFocus").toString(), QStringLiteral("true"));
+}
+
+// A slot that follows the text (as a date field's sgnDateChanged does) may delete the
+// field when the clear button empties it.
+void LineEditsTest::clearButtonMayEndTheField()
+{
+    SHOW_WITH(field, Factory("LineEdit"));
+    QPointer<LineEdit> alive(field);
+    ClickOn(field->GetLineEdit());
+    QTest::keyClicks(field->GetLineEdit(), QStringLiteral("ab"));
+    QVERIFY(field->GetClearButton()->isVisible());
+    connect(field->GetLineEdit(), &QLineEdit::textChanged, window_.data(), [alive](const QString& text) {
+        if (text.isEmpty()) delete alive.data();
+    });
+
+    ClickOn(field->GetClearButton());
+    QVERIFY(!alive);
+    // The window still takes presses.
+    ClickOn(other_);
 }
 
 void LineEditsTest::presetsShowTheirButtons()

@@ -2,12 +2,13 @@
 
 #include "date_picker.h"
 
+#include <orvane/input/line_edits/edit_text_p.h>
+
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace orvane {
@@ -27,6 +28,11 @@ DateEditWidget::DateEditWidget(QWidget* parent) : LineEdit(parent)
     GetRightButton1()->show();
     UpdateSpacings();
     connect(GetLineEdit(), &QLineEdit::textChanged, this, &DateEditWidget::OnEditChanged);
+    // The edit's only focus-in is the one SetFocus(true) gives it. Otherwise a press on
+    // the edit would give it focus by mouse, and the window, activated again after the
+    // picker closed by Escape, would give it to the first child that takes Tab focus: each
+    // such focus-in would open the picker while the focus state is still on.
+    GetLineEdit()->setFocusPolicy(Qt::NoFocus);
     // LineEdit's application-wide filter already brings every event here, the inner
     // edit's focus-in included; a second filter on the field itself would run the
     // LineEdit filter twice for the field's own events and report each click twice.
@@ -80,17 +86,9 @@ bool DateEditWidget::eventFilter(QObject* watched, QEvent* event)
 void DateEditWidget::OnDateSelected(QDate date)
 {
     date_ = date;
-    QLineEdit* edit = GetLineEdit();
-    const QString text = date.toString(kDateFormat);
-    if (edit->text() == text) return;
-    // The change is announced only once the edit has finished with it: a slot of
-    // sgnDateChanged may delete the field, and the edit must not be inside its own
-    // update then.
-    {
-        const QSignalBlocker blocker(edit);
-        edit->setText(text);
-    }
-    emit edit->textChanged(text);
+    // A slot of sgnDateChanged may delete the field: the change is announced only once
+    // the edit has finished with it.
+    ReplaceEditText(GetLineEdit(), date.toString(kDateFormat));
 }
 
 void DateEditWidget::OnEditChanged(QString str)

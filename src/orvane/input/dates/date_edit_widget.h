@@ -33,6 +33,8 @@ class DatePicker;
 //   on. After the picker was closed without a choice (Escape), the state is still on,
 //   so the next press on the field opens nothing; a press elsewhere turns it off, and
 //   the press after that opens the picker again.
+// - The inner edit takes no focus by click or Tab (Qt::NoFocus): its one focus-in is
+//   the one the focus state gives it, cleared at once.
 // - Emptying the text of a visible field opens the picker again at once.
 // - A slot of sgnDateChanged may delete the field.
 class ORVANE_EXPORT DateEditWidget : public LineEdit {
@@ -52,7 +54,10 @@ public:
     void SetHolderText(const QString& text);
 
     // Takes the inner edit's focus-in, which a press on the field causes, so that
-    // nothing can be typed, and opens the picker instead; the rest goes to LineEdit.
+    // nothing can be typed, and opens the picker instead; the rest goes to LineEdit. It
+    // runs as LineEdit's application-wide filter, which sees the inner edit's events too:
+    // the field is not installed as a filter on itself as well, which would run LineEdit's
+    // filter twice for the field's own events (LineEditClicked twice for one press).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:

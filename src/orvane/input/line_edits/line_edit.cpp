@@ -1,5 +1,7 @@
 #include "line_edit.h"
 
+#include "edit_text_p.h"
+
 #include <orvane/controls/buttons/button.h>
 #include <orvane/input/search/search_block_view.h>
 #include <orvane/utils/style_state_p.h>
@@ -169,8 +171,8 @@ SearchBlockView* LineEdit::GetBlockView() const
 
 void LineEdit::SetText(const QString& text)
 {
-    form_->line_edit_->setText(text);
-    form_->line_edit_->setCursorPosition(0);
+    QLineEdit* edit = form_->line_edit_;
+    if (ReplaceEditText(edit, text)) edit->setCursorPosition(0);
 }
 
 void LineEdit::SetHasClearBtn(bool has_clear_btn)
@@ -336,8 +338,8 @@ void LineEdit::OnTextChanged()
 
 void LineEdit::OnRightButton1Clicked()
 {
-    form_->line_edit_->clear();
-    form_->line_edit_->setFocus(Qt::OtherFocusReason);
+    QLineEdit* edit = form_->line_edit_;
+    if (ReplaceEditText(edit, QString())) edit->setFocus(Qt::OtherFocusReason);
 }
 
 void LineEdit::UpdateEmptyStyle()

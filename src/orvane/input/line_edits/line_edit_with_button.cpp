@@ -1,5 +1,7 @@
 #include "line_edit_with_button.h"
 
+#include "edit_text_p.h"
+
 #include <orvane/controls/buttons/button.h>
 #include <orvane/utils/style_state_p.h>
 #include <orvane/utils/widget_functions.h>
@@ -95,8 +97,8 @@ Button* LineEditWithButton::GetButton() const
 
 void LineEditWithButton::SetText(const QString& text)
 {
-    form_->line_edit_->setText(text);
-    form_->line_edit_->setCursorPosition(0);
+    QLineEdit* edit = form_->line_edit_;
+    if (ReplaceEditText(edit, text)) edit->setCursorPosition(0);
 }
 
 void LineEditWithButton::SetFocus(bool focus)
@@ -165,8 +167,8 @@ void LineEditWithButton::OnTextChanged()
 
 void LineEditWithButton::OnClearButtonClicked()
 {
-    form_->line_edit_->clear();
-    form_->line_edit_->setFocus(Qt::OtherFocusReason);
+    QLineEdit* edit = form_->line_edit_;
+    if (ReplaceEditText(edit, QString())) edit->setFocus(Qt::OtherFocusReason);
 }
 
 void LineEditWithButton::UpdateEmptyStyle()

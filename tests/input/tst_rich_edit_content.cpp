@@ -678,8 +678,11 @@ void TestRichEditContent::PastedImageGoesPastLinksInTheFolder()
 
 void TestRichEditContent::PastedImageThatCannotBeWrittenIsNotInserted()
 {
-#ifndef Q_OS_UNIX
+#if !defined(Q_OS_UNIX)
     QSKIP("needs POSIX descriptor limits");
+#elif defined(__SANITIZE_ADDRESS__)
+    // Their runtime opens files of its own while it checks, and misreports without.
+    QSKIP("the sanitizers need free descriptors; the plain build runs this");
 #else
     // No file can be opened once the process is out of descriptors.
     rlimit saved{};

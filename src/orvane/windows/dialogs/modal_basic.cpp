@@ -11,6 +11,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace orvane {
 namespace {
 
@@ -26,6 +28,9 @@ constexpr QSize kBottomSpacerSize(197, 20);
 constexpr int kFirstPlainButtonNumber = 2;
 constexpr int kStrokeButtonNumber = 4;
 constexpr int kSolidButtonNumber = 5;
+// Buttons 2 to 5, in the row's order.
+const char* const kPlainButtonNames[] = {"bottom_button_2_", "bottom_button_3_", "bottom_button_4_",
+                                         "bottom_button_5_"};
 
 }  // namespace
 
@@ -73,9 +78,10 @@ void ModalBasic::SetupUi()
     ui_.bottom_layout->addWidget(ui_.bottom_button_1);
     ui_.bottom_layout->addItem(new QSpacerItem(kBottomSpacerSize.width(), kBottomSpacerSize.height(),
                                                QSizePolicy::Expanding, QSizePolicy::Minimum));
+    static_assert(std::size(kPlainButtonNames) == kPlainBottomButtons, "one name per plain button");
     for (int i = 0; i < kPlainBottomButtons; ++i) {
         auto* button = new Button(ui_.bottom_frame);
-        button->setObjectName(QStringLiteral("bottom_button_%1_").arg(i + kFirstPlainButtonNumber));
+        button->setObjectName(QLatin1String(kPlainButtonNames[i]));
         button->setFixedHeight(kBottomHeight);
         ui_.bottom_layout->addWidget(button);
         ui_.bottom_buttons[i] = button;

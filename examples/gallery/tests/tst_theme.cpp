@@ -1,6 +1,6 @@
-// Checks the example theme against what the library reads from it: every colour of the
-// scheme, the tokens of the style sheets, the texts the components ask for, the masks
-// and the icons.
+// Checks the example theme against what the library reads from it: every resource path,
+// every colour of the scheme, the tokens of the style sheets, the texts the components
+// ask for, the masks and the icons.
 #include <orvane/look/skin_manager.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/look/translation_manager.h>
@@ -10,8 +10,10 @@
 #include <orvane/utils/text_functions.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <algorithm>
@@ -91,6 +93,8 @@ class ThemeTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void everyLibraryResourceExists_data();
+    void everyLibraryResourceExists();
     void everySchemeColourIsReadable();
     void scalesRunFromLightToDark_data();
     void scalesRunFromLightToDark();
@@ -107,6 +111,64 @@ private slots:
 void ThemeTest::initTestCase()
 {
     SkinManager::GetInstance()->SetSkinType(SkinManager::BaseColorPG, SkinManager::NeutralColorLight);
+}
+
+void ThemeTest::everyLibraryResourceExists_data()
+{
+    QTest::addColumn<QString>("path");
+    // Every path the library reads, as written in its sources ("qrc:" paths without the
+    // scheme). A path added to the library belongs here, and its file in the theme.
+    const char* const paths[] = {
+        ":/colors.ini",
+        ":/components_translation/translation.xml",
+        ":/components_qss/",
+        ":/qss/ui_components/",
+        ":/qss/business/",
+        ":/qss/orvane_display/",
+        ":/qss/old_win/",
+        ":/components_images/arrow_line_down.svg",
+        ":/components_images/caret_down_solid.svg",
+        ":/components_images/caret_left_solid.svg",
+        ":/components_images/caret_right_solid.svg",
+        ":/components_images/caret_up_solid.svg",
+        ":/components_images/check.svg",
+        ":/components_images/circle_mask.svg",
+        ":/images/button/check.svg",
+        ":/images/caret_down_solid.svg",
+        ":/images/caret_left_solid.svg",
+        ":/images/caret_right_solid.svg",
+        ":/images/caret_up_solid.svg",
+        ":/images/check.svg",
+        ":/images/circle_mask.svg",
+        ":/images/img_defaultavatar.png",
+        ":/images/tips_nub_down.svg",
+        ":/images/tips_nub_left.svg",
+        ":/images/tips_nub_right.svg",
+        ":/images/tips_nub_up.svg",
+        ":/qml_components/dialog/CDialogForQWidget.qml",
+        ":/qml/dialog/CConfirmationDialogForQWidget.qml",
+    };
+    for (const char* path : paths) {
+        QTest::newRow(path) << QString::fromLatin1(path);
+    }
+}
+
+void ThemeTest::everyLibraryResourceExists()
+{
+    QFETCH(QString, path);
+    if (path.endsWith(QLatin1Char('/'))) {
+        // A sheet folder is read entry by entry; an empty one gives no look at all.
+        const QStringList sheets = QDir(path).entryList({QStringLiteral("*.qss")}, QDir::Files);
+        QVERIFY2(!sheets.isEmpty(), "no style sheet in the folder");
+    } else if (path.endsWith(QLatin1String(".svg"))) {
+        QVERIFY(QSvgRenderer(path).isValid());
+    } else if (path.endsWith(QLatin1String(".png"))) {
+        QVERIFY(!QImage(path).isNull());
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.size() > 0);
+    }
 }
 
 void ThemeTest::everySchemeColourIsReadable()

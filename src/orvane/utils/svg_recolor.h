@@ -13,7 +13,7 @@
 // runs, and the text is returned as UTF-8.
 //
 // Note that the default pattern "#" plus six letters or digits also matches inside
-// fragment references: url(#gradient1) becomes url(#RRGGBBnt1). Icons meant for
+// fragment references: `url(#gradient1)` becomes `url(#RRGGBBnt1)`. Icons meant for
 // recolouring are single-colour and carry no such references.
 namespace orvane {
 

@@ -13,7 +13,7 @@ namespace vesk {
 
 // The host's log writer. The library never creates, copies or deletes it, and calls
 // only Write.
-class LogSink {
+class ORVANE_EXPORT LogSink {
 public:
     virtual ~LogSink() = default;
     // `text` need not end in a NUL: `length` governs.

@@ -1,5 +1,7 @@
 #include "translation_manager.h"
 
+#include "xml_document_p.h"
+
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomNodeList>
@@ -132,7 +134,7 @@ void TranslationManager::LoadTranslation(const QString& file_path)
     // Parsed from the raw bytes so that an XML declaration can name the encoding. A
     // document that fails to parse adds nothing, not the entries before the error.
     QDomDocument document;
-    if (!document.setContent(file.readAll())) {
+    if (!SetDocumentContent(document, file.readAll())) {
         return;
     }
     const QStringList keys = ElementTexts(document, QString::fromLatin1(kSourceTag));

@@ -22,7 +22,8 @@ namespace orvane {
 // "source", "chinese" and "english" are collected, each kind in document order at any
 // depth; the i-th "source" is the key of the i-th "chinese" and of the i-th "english".
 // Grouping elements are free. A later file adds keys and overrides repeated ones;
-// nothing is ever removed. A missing or malformed file adds nothing.
+// nothing is ever removed. A missing or malformed file adds nothing, and so does one
+// that nests elements more than 256 deep.
 //
 // The chosen language is kept in the INI file "language_config" (no extension) in the
 // application directory, under the key "LanguageType". It is written only by

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvane/orvane_export.h>
+
 #include <QColor>
 #include <QMetaType>
 #include <QSize>
@@ -20,7 +22,7 @@
 namespace orvane {
 
 // An icon to paint: an SVG when IsSvg() holds for the path, otherwise a raster image.
-struct IconParams {
+struct ORVANE_EXPORT IconParams {
     QString path;
     QColor be_replaced_color1;
     QColor replaced_color1;  // its alpha also rewrites the file's fill-opacity
@@ -33,7 +35,7 @@ struct IconParams {
 
 // A picture for DrawSvg. DrawSvg itself ignores `type` and `is_round`; views read them
 // to choose between DrawSvg and a round raster image.
-struct ImageParams {
+struct ORVANE_EXPORT ImageParams {
     static constexpr int kRasterImage = 1;  // any other type means an SVG
 
     int type = kRasterImage;
@@ -47,7 +49,7 @@ struct ImageParams {
 };
 
 // An SVG rendered to an image of exactly `size`.
-struct SvgParams {
+struct ORVANE_EXPORT SvgParams {
     QString path;
     QColor be_replaced_color1;
     QColor replaced_color1;

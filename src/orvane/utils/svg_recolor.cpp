@@ -2,6 +2,8 @@
 
 #include "svg_recolor_p.h"
 
+#include <orvane/look/xml_document_p.h>
+
 #include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
@@ -43,8 +45,9 @@ void ApplyAlphaToFillOpacity(QString& text, const IconParams& params)
         return;
     }
 
+    // Text that does not parse, or nests too deeply, leaves an empty document.
     QDomDocument document;
-    document.setContent(text);
+    SetDocumentContent(document, text);
     const QString value = OpacityText(static_cast<double>(alpha) / kMaxAlpha);
     const QDomElement root = document.documentElement();
     for (QDomElement path = root.firstChildElement(QLatin1String(kPathTag)); !path.isNull();

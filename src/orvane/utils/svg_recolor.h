@@ -21,7 +21,8 @@ namespace orvane {
 // attribute already present on a "path" element directly below the root is set to
 // alpha / 255 ("0.501961" for 128); nothing is added and nested elements are left as
 // they are, and the text is then written back as the parsed document with an indent of
-// one space. A file without "fill-opacity" is left as it is and a debug line names it.
+// one space; text that does not parse, or nests elements more than 256 deep, becomes
+// empty. A file without "fill-opacity" is left as it is and a debug line names it.
 ORVANE_EXPORT QByteArray GetSvgData(const IconParams& params);
 
 // Opacity step: every fill-opacity="1" becomes opacity="<opacity>" ("0.5", "1"); other

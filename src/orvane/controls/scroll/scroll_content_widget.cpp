@@ -176,11 +176,13 @@ void ScrollContentWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     scroll_area_->setFixedSize(event->size());
+    // Never below zero: squeezed to nothing, the scroll area's frame leaves a negative
+    // contents rectangle and no room for the reserve.
     if (direction_ != LayoutHorizontal) {
-        background_->setFixedWidth(scroll_area_->contentsRect().width() - kColumnWidthReserve);
+        background_->setFixedWidth(std::max(0, scroll_area_->contentsRect().width() - kColumnWidthReserve));
         for (QWidget* widget : qAsConst(widgets_)) widget->setFixedWidth(background_->width());
     } else {
-        background_->setFixedHeight(scroll_area_->contentsRect().height());
+        background_->setFixedHeight(std::max(0, scroll_area_->contentsRect().height()));
         for (QWidget* widget : qAsConst(widgets_)) widget->setFixedHeight(background_->height());
     }
 }

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -211,8 +212,11 @@ void DatePicker::SetBottomVisible(bool visible)
 
 void DatePicker::SetDateLabel(int year, int month)
 {
+    // A language without the text shows the key, which has no place markers to fill.
+    static const QRegularExpression kPlaceMarker(QStringLiteral("%[1-9]"));
+    const QString text = Translated("DATE_PICKER_TOP_LABEL");
     ui_->date_label_->SetText(
-        Translated("DATE_PICKER_TOP_LABEL").arg(QString::number(year), QString::number(month)));
+        text.contains(kPlaceMarker) ? text.arg(QString::number(year), QString::number(month)) : text);
 }
 
 void DatePicker::OnTodayBtnClicked()

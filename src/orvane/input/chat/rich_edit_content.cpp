@@ -183,12 +183,15 @@ int RichEdit::GetPrefferedWidth()
     qreal width = 0;
     for (const QTextCharFormat& entry : qAsConst(format_list_)) {
         switch (entry.objectType()) {
-            case RichEditReplyObject:
-                for (const pair_string_string_type& row : ReplyTextObject::GetRows(entry)) {
+            case RichEditReplyObject: {
+                // A local copy: the rows share their data with the format's property.
+                const QList<pair_string_string_type> rows = ReplyTextObject::GetRows(entry);
+                for (const pair_string_string_type& row : rows) {
                     const QString first_line = row.second.section(kNewLine, 0, 0);
                     width = std::max(width, reply_metrics.horizontalAdvance(first_line));
                 }
                 break;
+            }
             case RichEditTextObject:
                 width = std::max(
                     width, MeasureLines(entry.stringProperty(RichEditPropertyContent), text_metrics, run));

@@ -131,7 +131,8 @@ void ScrollTabBarWithMenu::OnShowMenu()
     const int visible_width = ui_->tab_bar->width();
     // Keyed by tab index, so the menu lists the tabs in tab order.
     QMap<int, QString> hidden_tabs;
-    for (QAbstractButton* tab : frame->GetButtons()) {
+    const QList<QAbstractButton*> tabs = frame->GetButtons();
+    for (QAbstractButton* tab : tabs) {
         // A tab the owner has hidden is not a choice.
         if (tab->isHidden()) continue;
         const int left = tab->mapTo(ui_->tab_bar, QPoint(0, 0)).x();

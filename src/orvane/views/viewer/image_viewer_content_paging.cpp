@@ -27,7 +27,8 @@ void ImageViewerContent::SetImagePath(const QString& path)
     const QString file = AbsoluteLocalPath(path);
     const QDir folder = QFileInfo(file).dir();
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    for (const QString& name : folder.entryList()) {
+    const QStringList names = folder.entryList();
+    for (const QString& name : names) {
         const QFileInfo entry(folder.absolutePath() + QLatin1Char('/') + name);
         if (formats.contains(entry.suffix().toLower().toLatin1()))
             image_paths_.append(QDir::cleanPath(entry.absoluteFilePath()));

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and opens the example gallery: scripts/gallery.sh [--screenshots DIR]
+# Builds and opens the example gallery:
+#   scripts/gallery.sh [--screenshots DIR] [--font-size smallest|largest] [--language zh|en]
 # With --screenshots it needs no display and writes a PNG of each page, light and dark.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

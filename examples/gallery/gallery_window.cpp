@@ -5,6 +5,7 @@
 #include "look_bar.h"
 #include "page_registry.h"
 
+#include <orvane/look/skin_manager.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/look/translation_manager.h>
 
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,6 +63,20 @@ GalleryWindow::GalleryWindow()
     page_stack_->setObjectName(QStringLiteral("page_stack_"));
     body->addWidget(page_stack_, 1);
 
+    // As a themed window, this one applies the component sheet to itself, and a sheet set
+    // on a parent beats the application's: its "QWidget { color }" alone would take the
+    // host sheet's text colours from every fixed-colour widget below. The side bar and
+    // the pages take the host sheet again, nearer to them, as they would in a host's own
+    // window; themed sections apply the component sheet nearer still.
+    auto apply_host_sheet = [side_bar, stack = page_stack_] {
+        const QString sheet = orvane::SkinManager::GetInstance()->GetSkin();
+        side_bar->setStyleSheet(sheet);
+        stack->setStyleSheet(sheet);
+    };
+    apply_host_sheet();
+    connect(orvane::SkinManager::GetInstance(), &orvane::SkinManager::signalUpdateStyle, this,
+            apply_host_sheet);
+
     for (int i = 0; i < Pages().size(); ++i) {
         page_list_->addItem(QString());
     }
@@ -82,8 +98,9 @@ GalleryWindow::GalleryWindow()
                 RebuildTexts();
                 BuildPages();
                 // Widgets styled by the host sheet fix their font when polished: polish them all
-                // again so that they take the new size.
-                qApp->setStyleSheet(qApp->styleSheet());
+                // again so that they take the new size, once the old pages are gone, which
+                // would double the work.
+                QTimer::singleShot(0, qApp, [] { qApp->setStyleSheet(qApp->styleSheet()); });
             });
 }
 

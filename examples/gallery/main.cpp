@@ -5,6 +5,9 @@
 //   orvane_gallery --screenshots DIR
 //                                   writes a picture of every page, light and dark, to
 //                                   DIR and exits; needs no display
+//   --font-size smallest|largest    starts at the smallest or largest font size
+//   --language zh|en                starts in simplified Chinese or English, without
+//                                   saving the choice
 //   orvane_gallery --desktop-shot FILE
 //                                   opens the gallery, writes a picture of the whole
 //                                   screen to FILE (PNG) once the window is up, and exits
@@ -16,6 +19,7 @@
 #include <orvane/application/init_components.h>
 #include <orvane/application/log.h>
 #include <orvane/look/skin_manager.h>
+#include <orvane/look/style_manager.h>
 #include <orvane/look/translation_manager.h>
 #include <orvane/qml/qml_confirmation_dialog.h>
 #include <orvane/qml/qml_dialog.h>
@@ -34,6 +38,8 @@ namespace {
 
 constexpr char kScreenshotsOption[] = "--screenshots";
 constexpr char kDesktopShotOption[] = "--desktop-shot";
+constexpr char kFontSizeOption[] = "--font-size";
+constexpr char kLanguageOption[] = "--language";
 constexpr int kUsageError = 2;
 
 // Passes the library's log lines to the standard error stream.
@@ -45,14 +51,47 @@ public:
     }
 };
 
-// The folder given after the screenshots option and the file given after the desktop
-// shot option, each empty when its option is absent, and whether the command line is
-// usable.
+struct FontSizeName {
+    const char* name;
+    orvane::StyleManager::FontSizeType type;
+};
+
+const FontSizeName kFontSizeNames[] = {
+    {"smallest", orvane::StyleManager::FontSizeSmall},
+    {"largest", orvane::StyleManager::FontSizeLargest},
+};
+
+struct LanguageName {
+    const char* name;
+    orvane::TranslationManager::LanguageType type;
+};
+
+const LanguageName kLanguageNames[] = {
+    {"zh", orvane::TranslationManager::LanguageSimpleChinese},
+    {"en", orvane::TranslationManager::LanguageEnglish},
+};
+
+// The value of each option, empty when the option is absent, and whether the command
+// line is usable.
 struct Arguments {
     QString screenshot_folder;
     QString desktop_shot_file;
+    QString font_size;
+    QString language;
     bool valid = true;
 };
+
+// The entry whose name is `name`, or null.
+template <typename Entry, int N>
+const Entry* Find(const Entry (&entries)[N], const QString& name)
+{
+    for (const Entry& entry : entries) {
+        if (name == QLatin1String(entry.name)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
 
 Arguments ParseArguments(int argc, char** argv)
 {
@@ -63,6 +102,10 @@ Arguments ParseArguments(int argc, char** argv)
             value = &arguments.screenshot_folder;
         } else if (std::strcmp(argv[i], kDesktopShotOption) == 0) {
             value = &arguments.desktop_shot_file;
+        } else if (std::strcmp(argv[i], kFontSizeOption) == 0) {
+            value = &arguments.font_size;
+        } else if (std::strcmp(argv[i], kLanguageOption) == 0) {
+            value = &arguments.language;
         } else {
             continue;
         }
@@ -74,6 +117,10 @@ Arguments ParseArguments(int argc, char** argv)
     }
     // The screenshots are taken offscreen, the desktop shot on the screen.
     if (!arguments.screenshot_folder.isEmpty() && !arguments.desktop_shot_file.isEmpty()) {
+        arguments.valid = false;
+    }
+    if ((!arguments.font_size.isEmpty() && Find(kFontSizeNames, arguments.font_size) == nullptr) ||
+        (!arguments.language.isEmpty() && Find(kLanguageNames, arguments.language) == nullptr)) {
         arguments.valid = false;
     }
     return arguments;
@@ -111,8 +158,8 @@ int main(int argc, char** argv)
 {
     const Arguments arguments = ParseArguments(argc, argv);
     if (!arguments.valid) {
-        std::fprintf(stderr, "usage: %s [%s DIR | %s FILE]\n", argv[0], kScreenshotsOption,
-                     kDesktopShotOption);
+        std::fprintf(stderr, "usage: %s [%s DIR | %s FILE] [%s smallest|largest] [%s zh|en]\n", argv[0],
+                     kScreenshotsOption, kDesktopShotOption, kFontSizeOption, kLanguageOption);
         return kUsageError;
     }
     const bool taking_screenshots = !arguments.screenshot_folder.isEmpty();
@@ -131,7 +178,17 @@ int main(int argc, char** argv)
     orvane::ComponentEngineContext context;
     context.log_writer = &log_sink;
     orvane::InitComponents(context);
-    orvane::TranslationManager::GetInstance()->SetTranslationConfigFlag(true);
+    // Screenshots show what the command line asks for, whatever language a user chose last.
+    if (!taking_screenshots) {
+        orvane::TranslationManager::GetInstance()->SetTranslationConfigFlag(true);
+    }
+    // The look bar takes these as its starting state, as it takes the managers' state.
+    if (const FontSizeName* font_size = Find(kFontSizeNames, arguments.font_size)) {
+        orvane::StyleManager::GetInstance()->SetFontSizeType(font_size->type);
+    }
+    if (const LanguageName* language = Find(kLanguageNames, arguments.language)) {
+        orvane::TranslationManager::GetInstance()->SetCurrentLanguageType(language->type, false);
+    }
 
     orvane::SkinManager* skin = orvane::SkinManager::GetInstance();
     app.setStyleSheet(skin->GetSkin());

@@ -49,12 +49,29 @@ QImage GrabWindow(QWidget* window)
     return window->grab().toImage();
 }
 
-// The page's own windows go side by side in a strip below the page picture, on the
-// page's background, so that none of them covers the page or another.
-QImage WithWindowsBelow(const QImage& picture, const QRect& area, const QVector<QImage>& images)
+// The same pixels, one to a device pixel: a painter draws a picture grabbed on a
+// scaled screen at its logical size, half as large at a scale of two.
+QImage InDevicePixels(QImage image)
 {
-    if (images.isEmpty()) {
-        return picture;
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// The page's own windows go side by side in a strip below the page picture, on the
+// page's background, so that none of them covers the page or another. Sizes are in
+// device pixels, whatever the screen's scale.
+QImage WithWindowsBelow(const QImage& grabbed, const QRect& logical_area,
+                        const QVector<QImage>& grabbed_windows)
+{
+    if (grabbed_windows.isEmpty()) {
+        return grabbed;
+    }
+    const qreal scale = grabbed.devicePixelRatio();
+    const QRect area(logical_area.topLeft() * scale, logical_area.size() * scale);
+    const QImage picture = InDevicePixels(grabbed);
+    QVector<QImage> images;
+    for (const QImage& image : grabbed_windows) {
+        images.append(InDevicePixels(image));
     }
     int total_width = kWindowGap * (images.size() + 1);
     int tallest = 0;

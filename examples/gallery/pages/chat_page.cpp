@@ -1,10 +1,10 @@
 #include "chat_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/input/chat/rich_edit.h>
 #include <orvane/input/chat/rich_edit_format.h>
-#include <orvane/utils/widget_functions.h>
 
 #include <QFrame>
 #include <QGridLayout>
@@ -26,8 +26,6 @@ const QString kMentionId = QStringLiteral("ann");
 const QString kLink = QStringLiteral("https://example.com/notes");
 const QString kEmoticonFolder = QStringLiteral(":/images/emoticons/");
 const QString kAnimatedPicture = QStringLiteral(":/images/chat_circling_dot.gif");
-
-enum class State { Empty, Hover, Focus, Disabled };
 
 // Content-list entries as a host builds them.
 QTextCharFormat TextEntry(const QString& text, const QString& href = QString())
@@ -92,20 +90,17 @@ RichEdit* MakeInput(const QString& object_name, const QSize& size)
     return input;
 }
 
-// The editor writes these states itself on the pointer's enter and on presses; here
-// they are set so that they show in a still picture.
-RichEdit* MakeStateInput(State state)
+// The editor in a state, shown empty in the normal state and with a line of text in the
+// others.
+RichEdit* MakeStateInput(SampleState state)
 {
     RichEdit* input = MakeInput(QStringLiteral("chat_input_"), kStateSize);
-    if (state != State::Empty) {
+    if (state != SampleState::Normal) {
         QList<QTextCharFormat> sample = {TextEntry(Text("GALLERY_CHAT_SAMPLE"))};
         input->InsertTextCharFormatList(sample);
     }
-    if (state == State::Hover) input->setProperty("uHover", orvane::BoolToString(true));
-    if (state == State::Focus) input->setProperty("uFocus", orvane::BoolToString(true));
-    if (state == State::Disabled) input->setEnabled(false);
     input->clearFocus();
-    orvane::Polish(input, true);
+    ShowSampleState(input, state);
     return input;
 }
 
@@ -178,10 +173,10 @@ void ChatPage::OnSend()
 void ChatPage::AddInputStates()
 {
     QGridLayout* section = AddSection(Text("GALLERY_CHAT_STATES"));
-    AddRow(section, Text("GALLERY_CHAT_EMPTY"), {MakeStateInput(State::Empty)});
-    AddRow(section, Text("GALLERY_CHAT_HOVER"), {MakeStateInput(State::Hover)});
-    AddRow(section, Text("GALLERY_CHAT_FOCUS"), {MakeStateInput(State::Focus)});
-    AddRow(section, Text("GALLERY_CHAT_DISABLED"), {MakeStateInput(State::Disabled)});
+    AddRow(section, Text("GALLERY_CHAT_EMPTY"), {MakeStateInput(SampleState::Normal)});
+    AddRow(section, Text("GALLERY_CHAT_HOVER"), {MakeStateInput(SampleState::Hover)});
+    AddRow(section, Text("GALLERY_CHAT_FOCUS"), {MakeStateInput(SampleState::Focus)});
+    AddRow(section, Text("GALLERY_CHAT_DISABLED"), {MakeStateInput(SampleState::Disabled)});
 }
 
 }  // namespace gallery

@@ -1,10 +1,10 @@
 #include "combos_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/input/combos/combo_line_edit.h>
 #include <orvane/input/combos/double_line_item_combo_line_edit.h>
-#include <orvane/utils/widget_functions.h>
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -48,21 +48,19 @@ const Plan kPlans[] = {
     {"GALLERY_COMBOS_PLAN_COMPANY", "GALLERY_COMBOS_PLAN_COMPANY_DETAIL"},
 };
 
-// A state of the closed field, shown through its properties so that a still picture
-// holds it.
-struct State {
+// A row of states: the closed field in a state, empty or with an entry chosen.
+struct StateRow {
     const char* caption;
-    const char* property;  // null: none
-    bool enabled;
+    SampleState state;
     bool empty;
 };
 
-const State kStates[] = {
-    {"GALLERY_COMBOS_STATE_EMPTY", nullptr, true, true},
-    {"GALLERY_COMBOS_STATE_HOVER", "uHover", true, false},
-    {"GALLERY_COMBOS_STATE_FOCUS", "uFocus", true, false},
-    {"GALLERY_COMBOS_STATE_ERROR", "uError", true, false},
-    {"GALLERY_COMBOS_STATE_DISABLED", nullptr, false, false},
+const StateRow kStates[] = {
+    {"GALLERY_COMBOS_STATE_EMPTY", SampleState::Normal, true},
+    {"GALLERY_COMBOS_STATE_HOVER", SampleState::Hover, false},
+    {"GALLERY_COMBOS_STATE_FOCUS", SampleState::Focus, false},
+    {"GALLERY_COMBOS_STATE_ERROR", SampleState::Error, false},
+    {"GALLERY_COMBOS_STATE_DISABLED", SampleState::Disabled, false},
 };
 
 template <typename Field, typename Param>
@@ -94,14 +92,6 @@ DoubleLineItemComboLineEdit* NewDoubleCombo(int checked_id)
     return NewField<DoubleLineItemComboLineEdit>(kDoubleFieldSize, param, "GALLERY_COMBOS_PLAN_PLACEHOLDER");
 }
 
-void ApplyState(LineEdit* field, const State& state)
-{
-    field->setEnabled(state.enabled);
-    if (!state.property) return;
-    field->setProperty(state.property, orvane::BoolToString(true));
-    orvane::Polish(field, true);
-}
-
 // The list a field opens, found among its children: the field keeps it to itself.
 QWidget* PopupOf(const QWidget* field)
 {
@@ -124,12 +114,12 @@ CombosPage::CombosPage(const QString& title, QWidget* parent) : GalleryPage(titl
 
 void CombosPage::AddStateRows(QGridLayout* section, bool two_lines)
 {
-    for (const State& state : kStates) {
-        const int checked_id = state.empty ? kNoEntry : (two_lines ? kCheckedPlan : kCheckedCity);
+    for (const StateRow& row : kStates) {
+        const int checked_id = row.empty ? kNoEntry : (two_lines ? kCheckedPlan : kCheckedCity);
         LineEdit* field =
             two_lines ? static_cast<LineEdit*>(NewDoubleCombo(checked_id)) : NewCombo(checked_id);
-        ApplyState(field, state);
-        AddRow(section, Text(state.caption), {field});
+        ShowSampleState(field, row.state);
+        AddRow(section, Text(row.caption), {field});
     }
 }
 

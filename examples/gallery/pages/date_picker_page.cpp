@@ -1,12 +1,12 @@
 #include "date_picker_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/controls/labels/label.h>
 #include <orvane/input/dates/calendar_widget.h>
 #include <orvane/input/dates/date_edit_widget.h>
 #include <orvane/input/dates/date_picker.h>
-#include <orvane/utils/widget_functions.h>
 
 #include <QDate>
 #include <QGridLayout>
@@ -22,21 +22,20 @@ const QSize kFieldSize(220, 32);
 const QSize kChosenLabelSize(220, 32);
 const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
 
-// A state of the field, shown through its properties so that a still picture holds it.
-struct State {
+// A row of states: the field in a state, empty or with a date.
+struct StateRow {
     const char* caption;
-    const char* property;  // null: none
-    bool enabled;
+    SampleState state;
     bool filled;
 };
 
-const State kStates[] = {
-    {"GALLERY_DATES_STATE_EMPTY", nullptr, true, false},
-    {"GALLERY_DATES_STATE_FILLED", nullptr, true, true},
-    {"GALLERY_DATES_STATE_HOVER", "uHover", true, true},
-    {"GALLERY_DATES_STATE_FOCUS", "uFocus", true, true},
-    {"GALLERY_DATES_STATE_ERROR", "uError", true, true},
-    {"GALLERY_DATES_STATE_DISABLED", nullptr, false, true},
+const StateRow kStates[] = {
+    {"GALLERY_DATES_STATE_EMPTY", SampleState::Normal, false},
+    {"GALLERY_DATES_STATE_FILLED", SampleState::Normal, true},
+    {"GALLERY_DATES_STATE_HOVER", SampleState::Hover, true},
+    {"GALLERY_DATES_STATE_FOCUS", SampleState::Focus, true},
+    {"GALLERY_DATES_STATE_ERROR", SampleState::Error, true},
+    {"GALLERY_DATES_STATE_DISABLED", SampleState::Disabled, true},
 };
 
 // A recent day, inside the range every picker of the page offers.
@@ -58,18 +57,14 @@ DatePickerPage::DatePickerPage(const QString& title, QWidget* parent) : GalleryP
 void DatePickerPage::AddFieldStates()
 {
     QGridLayout* section = AddSection(QStringLiteral("DateEditWidget"));
-    for (const State& state : kStates) {
+    for (const StateRow& row : kStates) {
         auto* field = new DateEditWidget;
         field->setFixedSize(AdjustedSize(kFieldSize));
         field->SetHolderText(Text("GALLERY_DATES_PLACEHOLDER"));
         // Set while hidden: a field that is shown and emptied opens its picker.
-        if (state.filled) field->SetDate(SampleDate());
-        field->setEnabled(state.enabled);
-        if (state.property) {
-            field->setProperty(state.property, orvane::BoolToString(true));
-            orvane::Polish(field, true);
-        }
-        AddRow(section, Text(state.caption), {field});
+        if (row.filled) field->SetDate(SampleDate());
+        ShowSampleState(field, row.state);
+        AddRow(section, Text(row.caption), {field});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "fixed_colour_buttons_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/controls/buttons/check_and_switch_buttons.h>
@@ -56,45 +57,36 @@ const QColor kSkyPale(0xD6, 0xF1, 0xFF);
 const QColor kGrey(0xB6, 0xBB, 0xC3);
 const QColor kWhite(Qt::white);
 
-enum class State { Normal, Hover, Pressed, Disabled };
+const SampleState kStates[] = {SampleState::Normal, SampleState::Hover, SampleState::Pressed,
+                               SampleState::Disabled};
 
-const State kStates[] = {State::Normal, State::Hover, State::Pressed, State::Disabled};
-
-const char* StateKey(State state)
+const char* StateKey(SampleState state)
 {
     switch (state) {
-        case State::Normal:
+        case SampleState::Normal:
             return "GALLERY_BUTTONS_NORMAL";
-        case State::Hover:
+        case SampleState::Hover:
             return "GALLERY_BUTTONS_HOVER";
-        case State::Pressed:
+        case SampleState::Pressed:
             return "GALLERY_BUTTONS_PRESSED";
-        case State::Disabled:
+        case SampleState::Disabled:
             return "GALLERY_BUTTONS_DISABLED";
+        default:
+            break;
     }
     return "";
 }
 
-// Shows a state in a still picture: the button writes the same boolean "uHover" when
-// the pointer enters it, and a pressed button is down.
-void ShowState(Button* button, State state)
-{
-    button->setEnabled(state != State::Disabled);
-    button->setDown(state == State::Pressed);
-    button->setProperty("uHover", state == State::Hover);
-    orvane::Polish(button, true);
-}
-
-Button* MakeTextButton(Button::TextButtonType type, State state)
+Button* MakeTextButton(Button::TextButtonType type, SampleState state)
 {
     auto* button = new Button;
     button->SetTextButtonType(type);
     button->SetText(Text(StateKey(state)));
-    ShowState(button, state);
+    ShowButtonSampleState(button, state);
     return button;
 }
 
-Button* MakeIconButton(const char* icon, State state)
+Button* MakeIconButton(const char* icon, SampleState state)
 {
     auto* button = new Button;
     button->setObjectName(QString::fromLatin1(kIconButtonName));
@@ -102,11 +94,11 @@ Button* MakeIconButton(const char* icon, State state)
     button->SetIconPath(QString::fromLatin1(icon));
     button->SetIconSize(kIconSize);
     button->setToolTip(Text(StateKey(state)));
-    ShowState(button, state);
+    ShowButtonSampleState(button, state);
     return button;
 }
 
-orvane::IconTextButton* MakeIconTextButton(State state, QBoxLayout::Direction direction)
+orvane::IconTextButton* MakeIconTextButton(SampleState state, QBoxLayout::Direction direction)
 {
     auto* button = new orvane::IconTextButton;
     orvane::IconTextButton::UiParams params = button->GetUiParams();
@@ -114,22 +106,22 @@ orvane::IconTextButton* MakeIconTextButton(State state, QBoxLayout::Direction di
     button->SetUiParams(params);
     button->GetIconLabel()->SetIconPath(QString::fromLatin1(kAddIcon));
     button->SetText(Text(StateKey(state)));
-    ShowState(button, state);
+    ShowButtonSampleState(button, state);
     return button;
 }
 
 // A check box or a switch, checked or not, in a state.
 template <typename Preset>
-Preset* MakeToggle(const char* key, bool checked, State state)
+Preset* MakeToggle(const char* key, bool checked, SampleState state)
 {
     auto* button = new Preset;
     button->SetText(Text(key));
     button->setChecked(checked);
-    ShowState(button, state);
+    ShowButtonSampleState(button, state);
     return button;
 }
 
-orvane::DoubleLineButton* MakeDoubleLine(bool checked, State state)
+orvane::DoubleLineButton* MakeDoubleLine(bool checked, SampleState state)
 {
     auto* button = new orvane::DoubleLineButton;
     button->setCheckable(true);
@@ -137,14 +129,14 @@ orvane::DoubleLineButton* MakeDoubleLine(bool checked, State state)
     button->setFixedWidth(kDoubleLineWidth);
     button->GetFirstLabel()->SetText(Text("GALLERY_BUTTONS_ACCOUNT_NAME"));
     button->GetSecondLabel()->SetText(Text("GALLERY_BUTTONS_ACCOUNT_DETAIL"));
-    ShowState(button, state);
+    ShowButtonSampleState(button, state);
     // The push button's size hint knows nothing of the labels: take the layout's height,
     // in the fonts the style sheet gives them.
     button->ensurePolished();
     button->setFixedHeight(button->layout()->sizeHint().height());
     // The labels mirror the hover as the button does when entered.
     for (QWidget* label : {button->GetFirstLabel(), button->GetSecondLabel()})
-        label->setProperty("uHover", state == State::Hover);
+        label->setProperty("uHover", state == SampleState::Hover);
     orvane::Polish(button, true);
     return button;
 }
@@ -234,7 +226,7 @@ void FixedColourButtonsPage::AddTextButtons()
     };
     for (const auto& look : looks) {
         QVector<QWidget*> buttons;
-        for (const State state : kStates) buttons.append(MakeTextButton(look.type, state));
+        for (const SampleState state : kStates) buttons.append(MakeTextButton(look.type, state));
         AddRow(section, Text(look.key), buttons);
     }
 
@@ -264,7 +256,7 @@ void FixedColourButtonsPage::AddBaseColours()
         QVector<QWidget*> buttons;
         for (const Button::TextButtonType type :
              {Button::TextButtonStroke, Button::TextButtonSolid, Button::TextButtonText}) {
-            for (const State state : {State::Normal, State::Hover}) {
+            for (const SampleState state : {SampleState::Normal, SampleState::Hover}) {
                 Button* button = MakeTextButton(type, state);
                 button->SetTextButtonColor(colour.type);
                 buttons.append(button);
@@ -278,7 +270,7 @@ void FixedColourButtonsPage::AddIconButtons()
 {
     QGridLayout* section = AddSection(Text("GALLERY_BUTTONS_ICON_BUTTONS"));
     QVector<QWidget*> buttons;
-    for (const State state : kStates) buttons.append(MakeIconButton(kSettingsIcon, state));
+    for (const SampleState state : kStates) buttons.append(MakeIconButton(kSettingsIcon, state));
     AddRow(section, QString(), buttons);
 }
 
@@ -287,7 +279,7 @@ void FixedColourButtonsPage::AddIconTextButtons()
     QGridLayout* section = AddSection(Text("GALLERY_BUTTONS_ICON_TEXT"));
     for (const QBoxLayout::Direction direction : {QBoxLayout::LeftToRight, QBoxLayout::RightToLeft}) {
         QVector<QWidget*> buttons;
-        for (const State state : kStates) buttons.append(MakeIconTextButton(state, direction));
+        for (const SampleState state : kStates) buttons.append(MakeIconTextButton(state, direction));
         AddRow(section,
                Text(direction == QBoxLayout::LeftToRight ? "GALLERY_BUTTONS_ICON_FIRST"
                                                          : "GALLERY_BUTTONS_TEXT_FIRST"),
@@ -304,11 +296,11 @@ void FixedColourButtonsPage::AddCheckBoxesAndSwitches()
     constexpr char kSwitchKey[] = "GALLERY_BUTTONS_NOTIFY";
 
     AddRow(section, Text("GALLERY_BUTTONS_CHECK_BOX"),
-           {MakeToggle<CheckBoxButton>(kCheckKey, false, State::Normal),
-            MakeToggle<CheckBoxButton>(kCheckKey, false, State::Hover),
-            MakeToggle<CheckBoxButton>(kCheckKey, true, State::Normal),
-            MakeToggle<CheckBoxButton>(kCheckKey, false, State::Disabled),
-            MakeToggle<CheckBoxButton>(kCheckKey, true, State::Disabled)});
+           {MakeToggle<CheckBoxButton>(kCheckKey, false, SampleState::Normal),
+            MakeToggle<CheckBoxButton>(kCheckKey, false, SampleState::Hover),
+            MakeToggle<CheckBoxButton>(kCheckKey, true, SampleState::Normal),
+            MakeToggle<CheckBoxButton>(kCheckKey, false, SampleState::Disabled),
+            MakeToggle<CheckBoxButton>(kCheckKey, true, SampleState::Disabled)});
 
     // Icon only: the switch picture takes the whole button.
     auto* only_icon = new SwitchButton;
@@ -316,19 +308,19 @@ void FixedColourButtonsPage::AddCheckBoxesAndSwitches()
     only_icon->resize(kOnlyIconSwitchSize);
     only_icon->SetOnlyIcon(true);
     AddRow(section, Text("GALLERY_BUTTONS_SWITCH"),
-           {MakeToggle<SwitchButton>(kSwitchKey, false, State::Normal),
-            MakeToggle<SwitchButton>(kSwitchKey, false, State::Hover),
-            MakeToggle<SwitchButton>(kSwitchKey, true, State::Normal),
-            MakeToggle<SwitchButton>(kSwitchKey, false, State::Disabled),
-            MakeToggle<SwitchButton>(kSwitchKey, true, State::Disabled), only_icon});
+           {MakeToggle<SwitchButton>(kSwitchKey, false, SampleState::Normal),
+            MakeToggle<SwitchButton>(kSwitchKey, false, SampleState::Hover),
+            MakeToggle<SwitchButton>(kSwitchKey, true, SampleState::Normal),
+            MakeToggle<SwitchButton>(kSwitchKey, false, SampleState::Disabled),
+            MakeToggle<SwitchButton>(kSwitchKey, true, SampleState::Disabled), only_icon});
 }
 
 void FixedColourButtonsPage::AddDoubleLineButtons()
 {
     QGridLayout* section = AddSection(Text("GALLERY_BUTTONS_DOUBLE_LINE"));
     AddRow(section, QString(),
-           {MakeDoubleLine(false, State::Normal), MakeDoubleLine(false, State::Hover),
-            MakeDoubleLine(true, State::Normal), MakeDoubleLine(false, State::Disabled)});
+           {MakeDoubleLine(false, SampleState::Normal), MakeDoubleLine(false, SampleState::Hover),
+            MakeDoubleLine(true, SampleState::Normal), MakeDoubleLine(false, SampleState::Disabled)});
 }
 
 void FixedColourButtonsPage::AddCircleButtons()

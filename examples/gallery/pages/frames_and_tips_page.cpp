@@ -1,13 +1,15 @@
 #include "frames_and_tips_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/controls/text/text_browser.h>
-#include <orvane/utils/widget_functions.h>
+#include <orvane/look/style_manager.h>
 #include <orvane/windows/frames/border_button_frame.h>
 #include <orvane/windows/frames/round_shadow_frame.h>
 #include <orvane/windows/frames/round_shadow_frame_with_arrow.h>
+#include <orvane/windows/frames/ux_shadow_frame.h>
 #include <orvane/windows/tips/arrow_tip.h>
 #include <orvane/windows/tips/tip.h>
 #include <orvane/windows/tips/ux_arrow_tip.h>
@@ -61,9 +63,8 @@ constexpr int kTipBelow = 3;
 enum LiveRow { kRowAbove = 0, kRowTargets = 1, kRowBelow = 2 };
 enum LiveColumn { kColumnCaption = 0, kColumnFixed = 1, kColumnThemed = 2, kColumnPlain = 3 };
 
-enum class State { Normal, Hover, Checked, Disabled };
-
-const State kStates[] = {State::Normal, State::Hover, State::Checked, State::Disabled};
+const SampleState kStates[] = {SampleState::Normal, SampleState::Hover, SampleState::Checked,
+                               SampleState::Disabled};
 
 // A target for the tips: a stroke text button.
 Button* MakeTarget(const char* key, QWidget* parent = nullptr)
@@ -73,16 +74,6 @@ Button* MakeTarget(const char* key, QWidget* parent = nullptr)
     target->SetText(Text(key));
     target->adjustSize();
     return target;
-}
-
-// Shows a state in a still picture: the button writes the same properties on hover.
-void ShowState(Button* button, State state)
-{
-    button->setCheckable(true);
-    button->setChecked(state == State::Checked);
-    button->setEnabled(state != State::Disabled);
-    button->setProperty("uHover", state == State::Hover);
-    orvane::Polish(button, true);
 }
 
 // A fixed-colour arrow tip made into a child of a stage, beside a target on that stage.
@@ -182,6 +173,22 @@ void FramesAndTipsPage::AddRoundShadowFrames()
         frame->GetContainer()->setFixedSize(kFrameBodySize);
         frames.append(frame);
     }
+    // The themed frame takes the component sheet on itself, again on every change of
+    // colour types.
+    auto* themed = new orvane::UxShadowFrame;
+    auto* themed_body = new QVBoxLayout(themed->GetContentFrame());
+    auto* themed_label = new QLabel(Text("GALLERY_TIPS_FRAME_THEMED"));
+    themed_label->setAlignment(Qt::AlignCenter);
+    themed_label->setWordWrap(true);
+    themed_body->addWidget(themed_label);
+    themed->GetContentFrame()->setFixedSize(kFrameBodySize);
+    auto apply_sheet = [themed] {
+        themed->setStyleSheet(orvane::StyleManager::GetInstance()->GetStyleSheet());
+    };
+    apply_sheet();
+    connect(orvane::StyleManager::GetInstance(), &orvane::StyleManager::SignalColorTypesChanged, themed,
+            apply_sheet);
+    frames.append(themed);
     AddRow(section, QString(), frames);
 }
 
@@ -189,13 +196,13 @@ void FramesAndTipsPage::AddBorderButtonFrames()
 {
     QGridLayout* section = AddSection(Text("GALLERY_TIPS_BORDER_BUTTON"));
     QVector<QWidget*> frames;
-    for (const State state : kStates) {
+    for (const SampleState state : kStates) {
         auto* frame = new orvane::BorderButtonFrame;
         frame->GetContainer()->setFixedSize(kBorderButtonSize);
         Button* button = frame->GetButton();
         button->SetIconPath(QString::fromLatin1(kArrowIcon));
         button->SetIconSize(kBorderButtonIconSize);
-        ShowState(button, state);
+        ShowButtonSampleState(button, state);
         frames.append(frame);
     }
     AddRow(section, Text("GALLERY_TIPS_STATES"), frames);

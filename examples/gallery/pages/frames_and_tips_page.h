@@ -12,7 +12,8 @@ class Button;
 
 namespace gallery {
 
-// The round shadow frames and the tips: the plain frame at two radii and shadow widths,
+// The round shadow frames and the tips: the plain frame at two radii and shadow widths
+// beside the themed shadow frame,
 // the frame holding one button in its states, the tooltip body with its nub on each
 // side, the fixed-colour arrow tip beside a target in each direction, and targets that
 // show the fixed-colour arrow tip, the themed arrow tip and the plain tip on hover or

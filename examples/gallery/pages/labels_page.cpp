@@ -1,6 +1,7 @@
 #include "labels_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/controls/labels/head_portrait_label.h>
 #include <orvane/controls/labels/label.h>
@@ -10,7 +11,6 @@
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/round_image.h>
 #include <orvane/utils/text_functions.h>
-#include <orvane/utils/widget_functions.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,9 +58,8 @@ constexpr char kLinkLabel[] = "link_label_";
 constexpr char kIconLinkLabel[] = "icon_link_label_";
 constexpr char kAccentIconLabel[] = "accent_icon_label_";
 
-enum class State { Normal, Hover, Pressed, Disabled };
-
-const State kStates[] = {State::Normal, State::Hover, State::Pressed, State::Disabled};
+const SampleState kStates[] = {SampleState::Normal, SampleState::Hover, SampleState::Pressed,
+                               SampleState::Disabled};
 
 QFont TextFont()
 {
@@ -69,35 +68,25 @@ QFont TextFont()
     return font;
 }
 
-// Shows a state in a still picture: the label writes the same properties when the
-// pointer enters it or presses it.
-void ShowState(orvane::UxLabel* label, State state)
-{
-    label->setEnabled(state != State::Disabled);
-    label->setProperty("uHover", orvane::BoolToString(state == State::Hover));
-    label->setProperty("uPressed", orvane::BoolToString(state == State::Pressed));
-    orvane::Polish(label, true);
-}
-
-orvane::UxLabel* MakeLinkLabel(State state)
+orvane::UxLabel* MakeLinkLabel(SampleState state)
 {
     auto* label = new orvane::UxLabel;
     label->setObjectName(QString::fromLatin1(kLinkLabel));
     label->setText(Text("GALLERY_LABELS_LINK"));
     label->SetFontSizeTypeChangeAware(true);
     label->SetFont(TextFont());
-    ShowState(label, state);
+    ShowSampleState(label, state);
     return label;
 }
 
-orvane::UxLabel* MakeIconLinkLabel(State state)
+orvane::UxLabel* MakeIconLinkLabel(SampleState state)
 {
     auto* label = new orvane::UxLabel;
     label->setObjectName(QString::fromLatin1(kIconLinkLabel));
     label->SetFontSizeTypeChangeAware(true);
     label->SetIconPath(QString::fromLatin1(kBell));
     label->SetIconSize(kThemedIconSize);
-    ShowState(label, state);
+    ShowSampleState(label, state);
     return label;
 }
 
@@ -218,7 +207,7 @@ void LabelsPage::AddThemedLabels()
 
     QVector<QWidget*> links;
     QVector<QWidget*> icon_links;
-    for (const State state : kStates) {
+    for (const SampleState state : kStates) {
         links.append(MakeLinkLabel(state));
         icon_links.append(MakeIconLinkLabel(state));
     }

@@ -1,6 +1,7 @@
 #include "line_edits_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/input/line_edits/line_edit.h>
@@ -10,7 +11,6 @@
 #include <orvane/input/search/search_block_line_edit.h>
 #include <orvane/input/search/search_line_edit.h>
 #include <orvane/utils/url_image_loader.h>
-#include <orvane/utils/widget_functions.h>
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -30,26 +30,20 @@ const QSize kWithButtonSize(320, 40);
 const char* const kChipPicture = "qrc:/images/img_defaultavatar.png";
 const char* const kChips[] = {"GALLERY_LINE_EDITS_CHIP_ANN", "GALLERY_LINE_EDITS_CHIP_BOB"};
 
-// A state shown through the field's properties, so that a still picture holds it.
-struct State {
+// A row of states: the field in a state, empty or with a sample text.
+struct StateRow {
     const char* caption;
-    const char* property;  // null: none
-    bool enabled;
+    SampleState state;
     bool empty;
 };
 
-const State kStates[] = {
-    {"GALLERY_LINE_EDITS_STATE_EMPTY", nullptr, true, true},
-    {"GALLERY_LINE_EDITS_STATE_HOVER", "uHover", true, false},
-    {"GALLERY_LINE_EDITS_STATE_FOCUS", "uFocus", true, false},
-    {"GALLERY_LINE_EDITS_STATE_ERROR", "uError", true, false},
-    {"GALLERY_LINE_EDITS_STATE_DISABLED", nullptr, false, false},
+const StateRow kStates[] = {
+    {"GALLERY_LINE_EDITS_STATE_EMPTY", SampleState::Normal, true},
+    {"GALLERY_LINE_EDITS_STATE_HOVER", SampleState::Hover, false},
+    {"GALLERY_LINE_EDITS_STATE_FOCUS", SampleState::Focus, false},
+    {"GALLERY_LINE_EDITS_STATE_ERROR", SampleState::Error, false},
+    {"GALLERY_LINE_EDITS_STATE_DISABLED", SampleState::Disabled, false},
 };
-
-bool IsFocus(const State& state)
-{
-    return state.property && qstrcmp(state.property, "uFocus") == 0;
-}
 
 // A field whose buttons the page shows for the picture, with the gaps they need.
 template <typename Field>
@@ -66,23 +60,15 @@ public:
     }
 };
 
-void ApplyState(QWidget* field, const State& state)
-{
-    field->setEnabled(state.enabled);
-    if (!state.property) return;
-    field->setProperty(state.property, orvane::BoolToString(true));
-    orvane::Polish(field, true);
-}
-
 template <typename Field>
-Sample<Field>* NewField(const State& state, const QSize& size, const char* text_key)
+Sample<Field>* NewField(const StateRow& row, const QSize& size, const char* text_key)
 {
     auto* field = new Sample<Field>;
     field->setFixedSize(AdjustedSize(size));
-    if (!state.empty) field->SetText(Text(text_key));
-    ApplyState(field, state);
+    if (!row.empty) field->SetText(Text(text_key));
+    ShowSampleState(field, row.state);
     // The focused field shows its clear button, as it does while one types.
-    if (IsFocus(state) && !state.empty) field->ShowButtons(true, false, false);
+    if (row.state == SampleState::Focus && !row.empty) field->ShowButtons(true, false, false);
     return field;
 }
 
@@ -100,10 +86,10 @@ LineEditsPage::LineEditsPage(const QString& title, QWidget* parent) : GalleryPag
 void LineEditsPage::AddLineEditRows()
 {
     QGridLayout* section = AddSection(QStringLiteral("LineEdit"));
-    for (const State& state : kStates) {
-        auto* field = NewField<LineEdit>(state, kFieldSize, "GALLERY_LINE_EDITS_SAMPLE_TEXT");
+    for (const StateRow& row : kStates) {
+        auto* field = NewField<LineEdit>(row, kFieldSize, "GALLERY_LINE_EDITS_SAMPLE_TEXT");
         field->GetLineEdit()->setPlaceholderText(Text("GALLERY_LINE_EDITS_PLACEHOLDER"));
-        AddRow(section, Text(state.caption), {field});
+        AddRow(section, Text(row.caption), {field});
     }
     auto* borderless = NewField<LineEdit>(kStates[1], kFieldSize, "GALLERY_LINE_EDITS_SAMPLE_TEXT");
     borderless->SetBorderStyle(LineEdit::NoBorder);
@@ -113,9 +99,9 @@ void LineEditsPage::AddLineEditRows()
 void LineEditsPage::AddSearchRows()
 {
     QGridLayout* section = AddSection(QStringLiteral("SearchLineEdit"));
-    for (const State& state : kStates) {
-        auto* field = NewField<orvane::SearchLineEdit>(state, kFieldSize, "GALLERY_LINE_EDITS_SEARCH_TEXT");
-        AddRow(section, Text(state.caption), {field});
+    for (const StateRow& row : kStates) {
+        auto* field = NewField<orvane::SearchLineEdit>(row, kFieldSize, "GALLERY_LINE_EDITS_SEARCH_TEXT");
+        AddRow(section, Text(row.caption), {field});
     }
 
     QGridLayout* chips = AddSection(QStringLiteral("SearchBlockLineEdit"));
@@ -145,16 +131,16 @@ void LineEditsPage::AddPresetRows()
 void LineEditsPage::AddWithButtonRows()
 {
     QGridLayout* section = AddSection(QStringLiteral("LineEditWithButton"));
-    for (const State& state : kStates) {
+    for (const StateRow& row : kStates) {
         auto* field = new LineEditWithButton;
         field->setFixedSize(AdjustedSize(kWithButtonSize));
         field->GetButton()->SetText(Text("GALLERY_LINE_EDITS_APPLY"));
         field->GetLineEdit()->setPlaceholderText(Text("GALLERY_LINE_EDITS_CODE_PLACEHOLDER"));
-        if (!state.empty) field->SetText(Text("GALLERY_LINE_EDITS_CODE_TEXT"));
-        ApplyState(field, state);
-        if (IsFocus(state))
+        if (!row.empty) field->SetText(Text("GALLERY_LINE_EDITS_CODE_TEXT"));
+        ShowSampleState(field, row.state);
+        if (row.state == SampleState::Focus)
             if (auto* clear = field->findChild<QPushButton*>(QStringLiteral("clear_button_"))) clear->show();
-        AddRow(section, Text(state.caption), {field});
+        AddRow(section, Text(row.caption), {field});
     }
 }
 

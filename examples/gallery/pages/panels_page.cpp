@@ -1,10 +1,10 @@
 #include "panels_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/look/style_manager.h>
-#include <orvane/utils/widget_functions.h>
 #include <orvane/windows/frames/round_shadow_frame.h>
 #include <orvane/windows/panels/floating_frame.h>
 #include <orvane/windows/panels/ux_splitter.h>
@@ -34,8 +34,6 @@ const QSize kSplitterSize(300, 90);
 constexpr int kHandleWidth = 6;
 const QMargins kBodyMargins(16, 16, 16, 16);
 
-enum class State { Normal, Hover, Pressed, Disabled };
-
 // A word-wrapped label on a transparent background.
 QLabel* NewText(const char* key)
 {
@@ -54,7 +52,7 @@ void SetBody(QFrame* body, QWidget* widget)
 
 // A small window body with a panel standing where it ends after sliding in, its close
 // button shown in `state`: the button writes the same properties under the pointer.
-QWidget* NewStatePanel(State state)
+QWidget* NewStatePanel(SampleState state)
 {
     auto* stage = new orvane::RoundShadowFrame;
     stage->setFixedSize(kStateStageSize);
@@ -65,10 +63,7 @@ QWidget* NewStatePanel(State state)
                        panel->width(), kStateStageSize.height() - margins.top() - margins.bottom());
     panel->show();
     auto* close = panel->findChild<Button*>(QStringLiteral("close_button_"));
-    close->setEnabled(state != State::Disabled);
-    close->setDown(state == State::Pressed);
-    close->setProperty("uHover", state == State::Hover);
-    orvane::Polish(close, true);
+    ShowButtonSampleState(close, state);
     return stage;
 }
 
@@ -144,8 +139,8 @@ void PanelsPage::AddCloseButtonStates()
 {
     QGridLayout* section = AddSection(Text("GALLERY_PANELS_CLOSE_STATES"));
     AddRow(section, Text("GALLERY_LABELS_STATES"),
-           {NewStatePanel(State::Normal), NewStatePanel(State::Hover), NewStatePanel(State::Pressed),
-            NewStatePanel(State::Disabled)});
+           {NewStatePanel(SampleState::Normal), NewStatePanel(SampleState::Hover),
+            NewStatePanel(SampleState::Pressed), NewStatePanel(SampleState::Disabled)});
 }
 
 void PanelsPage::AddSplitters()

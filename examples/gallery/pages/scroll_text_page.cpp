@@ -1,12 +1,13 @@
 #include "scroll_text_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
+#include <orvane/controls/scroll/scroll_base_widget.h>
 #include <orvane/controls/scroll/scroll_content_widget.h>
 #include <orvane/controls/text/text_browser.h>
 #include <orvane/controls/text/ux_text_browser.h>
 #include <orvane/look/style_manager.h>
-#include <orvane/utils/widget_functions.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -30,9 +31,12 @@ constexpr QSize kScrolledSize(220, 120);
 // fixed-colour browser's size, inside the panel's outline from the host sheet, with the
 // text as far in as in that browser and the bar at the panel's right edge.
 constexpr QMargins kPanelPadding(4, 4, 0, 0);
-constexpr QSize kStateSize(128, 64);
+constexpr QSize kStateSize(176, 64);
+// The bordered states share a row; the borderless and the empty browser follow below.
+constexpr int kStatesPerRow = 4;
 constexpr QSize kColumnSize(220, 150);
 constexpr QSize kRowSize(320, 40);
+constexpr QSize kResizeReportSize(220, 40);
 constexpr int kAutoHeightWidth = 220;
 constexpr int kScrolledLines = 30;
 constexpr int kColumnItems = 8;
@@ -42,10 +46,21 @@ constexpr int kRowItemWidth = 72;
 constexpr int kTextPixelSize = 14;
 constexpr int kThemedBrowserSpacing = 12;
 
-enum class State { Normal, Hover, Focus, Disabled, NoBorder, Empty };
+// The fixed browser in each state, then without its border, then empty.
+struct StateSample {
+    SampleState state;
+    orvane::TextBrowser::BorderStyle border;
+    bool empty;
+};
 
-const State kStates[] = {State::Normal,   State::Hover,    State::Focus,
-                         State::Disabled, State::NoBorder, State::Empty};
+const StateSample kStates[] = {
+    {SampleState::Normal, orvane::TextBrowser::HasBorder, false},
+    {SampleState::Hover, orvane::TextBrowser::HasBorder, false},
+    {SampleState::Focus, orvane::TextBrowser::HasBorder, false},
+    {SampleState::Disabled, orvane::TextBrowser::HasBorder, false},
+    {SampleState::Normal, orvane::TextBrowser::NoBorder, false},
+    {SampleState::Normal, orvane::TextBrowser::HasBorder, true},
+};
 
 QString NumberedLines(const char* key, int count)
 {
@@ -72,33 +87,14 @@ void SendEnter(QWidget* widget)
     QApplication::sendEvent(widget, &enter);
 }
 
-// The browser writes these states itself on the pointer's enter and on presses; here
-// they are set so that they show in a still picture.
-orvane::TextBrowser* MakeStateBrowser(State state)
+orvane::TextBrowser* MakeStateBrowser(const StateSample& sample)
 {
     auto* browser = new orvane::TextBrowser;
     browser->setFixedSize(Scaled(kStateSize));
-    browser->SetBorderStyle(state == State::NoBorder ? orvane::TextBrowser::NoBorder
-                                                     : orvane::TextBrowser::HasBorder);
+    browser->SetBorderStyle(sample.border);
     browser->SetText(Text("GALLERY_TEXT_SAMPLE"));
-    switch (state) {
-        case State::Hover:
-            browser->setProperty("uHover", orvane::BoolToString(true));
-            break;
-        case State::Focus:
-            browser->setProperty("uFocus", orvane::BoolToString(true));
-            break;
-        case State::Disabled:
-            browser->setEnabled(false);
-            break;
-        case State::Empty:
-            browser->clear();
-            break;
-        case State::Normal:
-        case State::NoBorder:
-            break;
-    }
-    orvane::Polish(browser, true);
+    if (sample.empty) browser->clear();
+    ShowSampleState(browser, sample.state);
     return browser;
 }
 
@@ -189,6 +185,22 @@ void ScrollTextPage::AddScrollContainers()
         row->AddWidget(item);
     }
     AddRow(section, Text("GALLERY_SCROLL_ROW"), {row});
+
+    // The plain base widget says its size whenever it changes.
+    auto* base = new orvane::ScrollBaseWidget;
+    base->setObjectName(QStringLiteral("scroll_base_sample_"));
+    base->setAttribute(Qt::WA_StyledBackground);
+    base->setFixedSize(Scaled(kResizeReportSize));
+    auto* report = new QLabel(base);
+    report->setObjectName(QStringLiteral("caption_"));
+    report->setAlignment(Qt::AlignCenter);
+    auto* base_layout = new QVBoxLayout(base);
+    base_layout->addWidget(report);
+    connect(base, &orvane::ScrollBaseWidget::sgnContentResize, report, [base, report] {
+        report->setText(Text("GALLERY_SCROLL_BASE_SIZE")
+                            .arg(QString::number(base->width()), QString::number(base->height())));
+    });
+    AddRow(section, Text("GALLERY_SCROLL_BASE"), {base});
 }
 
 void ScrollTextPage::AddTextBrowsers()
@@ -196,8 +208,9 @@ void ScrollTextPage::AddTextBrowsers()
     QGridLayout* section = AddSection(Text("GALLERY_TEXT_BROWSERS"));
 
     QVector<QWidget*> states;
-    for (const State state : kStates) states.append(MakeStateBrowser(state));
-    AddRow(section, Text("GALLERY_TEXT_FIXED"), states);
+    for (const StateSample& sample : kStates) states.append(MakeStateBrowser(sample));
+    AddRow(section, Text("GALLERY_TEXT_FIXED"), states.mid(0, kStatesPerRow));
+    AddRow(section, QString(), states.mid(kStatesPerRow));
 
     auto* auto_height = new orvane::TextBrowser;
     auto_height->setFixedWidth(AdjustedValue(kAutoHeightWidth));

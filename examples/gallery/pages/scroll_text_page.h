@@ -14,10 +14,12 @@ namespace gallery {
 
 // Overlay scroll bars, the scroll container and the text browsers: both bars with the
 // pointer away from and over the text they scroll, a column and a row of items in the
-// container, and the two browsers in their states.
+// container, the plain base widget saying its size, and the two browsers in their
+// states.
 //
 // Object names for the host sheets: "themed_scroll_panel_", the outlined panel under
-// each themed scrolled sample, and "scroll_item_", the items in the container.
+// each themed scrolled sample, "scroll_item_", the items in the container, and
+// "scroll_base_sample_", the base widget.
 class ScrollTextPage : public GalleryPage {
     Q_OBJECT
 public:

@@ -1,10 +1,10 @@
 #include "selectors_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/input/selectors/select.h>
 #include <orvane/input/selectors/ux_selector_button.h>
-#include <orvane/utils/widget_functions.h>
 #include <orvane/views/popups/sort_filter_list_view_popup.h>
 #include <orvane/views/popups/ux_list_view_popup.h>
 
@@ -23,18 +23,18 @@ constexpr int kSelectHeight = 32;
 constexpr int kOpenGap = 80;
 constexpr int kChosenItem = 2;
 
-enum class State { Normal, Hover, Checked, Disabled };
-
 struct StateRow {
-    State state;
+    SampleState state;
     const char* key;
 };
 
+// The states of a closed selector. A checked one here only looks open, through the
+// "uChecked" it writes when toggled; the open ones are below.
 const StateRow kStates[] = {
-    {State::Normal, "GALLERY_SELECTORS_NORMAL"},
-    {State::Hover, "GALLERY_SELECTORS_HOVER"},
-    {State::Checked, "GALLERY_SELECTORS_CHECKED"},
-    {State::Disabled, "GALLERY_SELECTORS_DISABLED"},
+    {SampleState::Normal, "GALLERY_SELECTORS_NORMAL"},
+    {SampleState::Hover, "GALLERY_SELECTORS_HOVER"},
+    {SampleState::Checked, "GALLERY_SELECTORS_CHECKED"},
+    {SampleState::Disabled, "GALLERY_SELECTORS_DISABLED"},
 };
 
 struct HeightRow {
@@ -59,17 +59,6 @@ QList<QPair<int, QString>> Items()
     int id = 0;
     for (const char* key : kItemKeys) items.append({++id, Text(key)});
     return items;
-}
-
-// Shows a closed selector's state in a still picture: the properties are those the
-// buttons write when the pointer enters or when they are toggled. A checked selector
-// here only looks open; the open ones are below.
-void ShowState(QPushButton* button, State state)
-{
-    button->setEnabled(state != State::Disabled);
-    button->setProperty("uHover", orvane::BoolToString(state == State::Hover));
-    button->setProperty("uChecked", orvane::BoolToString(state == State::Checked));
-    orvane::Polish(button, true);
 }
 
 UxSelectorButton* MakeThemed()
@@ -107,7 +96,7 @@ void SelectorsPage::AddThemedSection()
     QGridLayout* section = AddSection(QStringLiteral("UxSelectorButton"));
     for (const StateRow& row : kStates) {
         UxSelectorButton* selector = MakeThemed();
-        ShowState(selector, row.state);
+        ShowSampleState(selector, row.state);
         AddRow(section, Text(row.key), {selector});
     }
     for (const HeightRow& row : kHeights) {
@@ -122,7 +111,7 @@ void SelectorsPage::AddSelectSection()
     QGridLayout* section = AddSection(QStringLiteral("Select"));
     for (const StateRow& row : kStates) {
         Select* select = MakeSelect();
-        ShowState(select, row.state);
+        ShowSampleState(select, row.state);
         AddRow(section, Text(row.key), {select});
     }
 }

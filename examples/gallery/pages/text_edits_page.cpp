@@ -1,12 +1,12 @@
 #include "text_edits_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/input/text_edits/text_edit.h>
 #include <orvane/input/themed_edits/ux_text_edit.h>
 #include <orvane/input/themed_edits/ux_text_edit_frame.h>
 #include <orvane/look/style_manager.h>
-#include <orvane/utils/widget_functions.h>
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,30 +25,18 @@ constexpr QSize kTextEditSize(240, 80);
 constexpr QSize kFrameSize(300, 110);
 constexpr int kMaxLength = 200;
 
-enum class State { Normal, Empty, Filled, Hover, Focus, Disabled };
-
-// The widgets write these states themselves on the pointer's enter and on presses;
-// here they are set so that they show in a still picture.
-void ShowState(QWidget* widget, State state)
-{
-    if (state == State::Disabled) widget->setEnabled(false);
-    if (state == State::Hover) widget->setProperty("uHover", orvane::BoolToString(true));
-    if (state == State::Focus) widget->setProperty("uFocus", orvane::BoolToString(true));
-    orvane::Polish(widget, true);
-}
-
-orvane::TextEdit* MakeTextEdit(State state)
+orvane::TextEdit* MakeTextEdit(SampleState state)
 {
     auto* edit = new orvane::TextEdit;
     edit->setFixedSize(AdjustedSize(kTextEditSize));
     edit->setFont(AdjustedFont(kBodyPixelSize));
     edit->setPlaceholderText(Text("GALLERY_TEXT_EDITS_PLACEHOLDER"));
     edit->setPlainText(Text("GALLERY_TEXT_EDITS_SAMPLE"));
-    ShowState(edit, state);
+    ShowSampleState(edit, state);
     return edit;
 }
 
-UxTextEditFrame* MakeFrame(State state)
+UxTextEditFrame* MakeFrame(SampleState state, bool filled)
 {
     auto* frame = new UxTextEditFrame;
     frame->SetFontSizeTypeChangeAware(true);
@@ -56,8 +44,8 @@ UxTextEditFrame* MakeFrame(State state)
     frame->SetPlaceholderText(Text("GALLERY_TEXT_EDITS_PLACEHOLDER"));
     frame->SetMaxLength(kMaxLength);
     // The empty state is written at the first text change: a frame shown empty needs one.
-    frame->SetText(state == State::Empty ? QString() : Text("GALLERY_TEXT_EDITS_SAMPLE"));
-    ShowState(frame, state);
+    frame->SetText(filled ? Text("GALLERY_TEXT_EDITS_SAMPLE") : QString());
+    ShowSampleState(frame, state);
     return frame;
 }
 
@@ -74,9 +62,9 @@ TextEditsPage::TextEditsPage(const QString& title, QWidget* parent) : GalleryPag
 void TextEditsPage::AddTextEdits()
 {
     QGridLayout* section = AddSection(Text("GALLERY_TEXT_EDITS_FIXED"));
-    AddRow(section, Text("GALLERY_TEXT_EDITS_NORMAL"), {MakeTextEdit(State::Normal)});
-    AddRow(section, Text("GALLERY_TEXT_EDITS_FOCUS"), {MakeTextEdit(State::Focus)});
-    AddRow(section, Text("GALLERY_TEXT_EDITS_DISABLED"), {MakeTextEdit(State::Disabled)});
+    AddRow(section, Text("GALLERY_TEXT_EDITS_NORMAL"), {MakeTextEdit(SampleState::Normal)});
+    AddRow(section, Text("GALLERY_TEXT_EDITS_FOCUS"), {MakeTextEdit(SampleState::Focus)});
+    AddRow(section, Text("GALLERY_TEXT_EDITS_DISABLED"), {MakeTextEdit(SampleState::Disabled)});
 }
 
 void TextEditsPage::AddThemedEdits()
@@ -97,13 +85,15 @@ void TextEditsPage::AddFrames()
     QGridLayout* rows = AddThemedSection(Text("GALLERY_TEXT_EDITS_FRAME"), kSectionFrameName);
     const struct {
         const char* caption_key;
-        State state;
-    } states[] = {{"GALLERY_TEXT_EDITS_EMPTY", State::Empty},
-                  {"GALLERY_TEXT_EDITS_FILLED", State::Filled},
-                  {"GALLERY_TEXT_EDITS_HOVER", State::Hover},
-                  {"GALLERY_TEXT_EDITS_FOCUS", State::Focus},
-                  {"GALLERY_TEXT_EDITS_DISABLED", State::Disabled}};
-    for (const auto& row : states) AddThemedRow(rows, Text(row.caption_key), {MakeFrame(row.state)});
+        SampleState state;
+        bool filled;
+    } states[] = {{"GALLERY_TEXT_EDITS_EMPTY", SampleState::Normal, false},
+                  {"GALLERY_TEXT_EDITS_FILLED", SampleState::Normal, true},
+                  {"GALLERY_TEXT_EDITS_HOVER", SampleState::Hover, true},
+                  {"GALLERY_TEXT_EDITS_FOCUS", SampleState::Focus, true},
+                  {"GALLERY_TEXT_EDITS_DISABLED", SampleState::Disabled, true}};
+    for (const auto& row : states)
+        AddThemedRow(rows, Text(row.caption_key), {MakeFrame(row.state, row.filled)});
 }
 
 }  // namespace gallery

@@ -1,6 +1,7 @@
 #include "themed_buttons_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/controls/buttons/ux_button.h>
 #include <orvane/controls/buttons/ux_button_presets.h>
@@ -36,44 +37,41 @@ constexpr QSize kIconButtonIconSize(20, 20);
 constexpr QMargins kIconButtonMargins(6, 6, 6, 6);
 constexpr unsigned int kTooltipDelay = 300;
 
-enum class State { Normal, Hover, Pressed, Checked, Disabled };
+const SampleState kStates[] = {SampleState::Normal, SampleState::Hover, SampleState::Pressed,
+                               SampleState::Checked, SampleState::Disabled};
 
-const State kStates[] = {State::Normal, State::Hover, State::Pressed, State::Checked, State::Disabled};
-
-const char* StateKey(State state)
+const char* StateKey(SampleState state)
 {
     switch (state) {
-        case State::Normal:
+        case SampleState::Normal:
             return "GALLERY_UX_BUTTONS_NORMAL";
-        case State::Hover:
+        case SampleState::Hover:
             return "GALLERY_UX_BUTTONS_HOVER";
-        case State::Pressed:
+        case SampleState::Pressed:
             return "GALLERY_UX_BUTTONS_PRESSED";
-        case State::Checked:
+        case SampleState::Checked:
             return "GALLERY_UX_BUTTONS_CHECKED";
-        case State::Disabled:
+        case SampleState::Disabled:
             return "GALLERY_UX_BUTTONS_DISABLED";
+        default:
+            break;
     }
     return "";
 }
 
-// Shows a state in a still picture: the button writes the same properties when the
-// pointer enters or presses it, or when it is toggled.
-void ShowState(UxButton* button, State state)
+// Shows a state in a still picture. A checked button is toggled, as a click toggles it.
+void ShowState(UxButton* button, SampleState state)
 {
-    if (state == State::Checked) {
+    if (state == SampleState::Checked) {
         button->setCheckable(true);
         button->setChecked(true);
     }
-    button->setEnabled(state != State::Disabled);
-    button->setProperty("uHover", orvane::BoolToString(state == State::Hover));
-    button->setProperty("uPressed", orvane::BoolToString(state == State::Pressed));
-    orvane::Polish(button, true);
+    ShowSampleState(button, state);
 }
 
 // A button of kind `Kind` with the text of its state, at the large height.
 template <typename Kind>
-Kind* MakeKind(State state, const std::function<void(Kind*)>& set_up = {})
+Kind* MakeKind(SampleState state, const std::function<void(Kind*)>& set_up = {})
 {
     auto* button = new Kind;
     button->SetFontSizeTypeChangeAware(true);
@@ -84,7 +82,7 @@ Kind* MakeKind(State state, const std::function<void(Kind*)>& set_up = {})
     return button;
 }
 
-UxButton* MakePlain(State state)
+UxButton* MakePlain(SampleState state)
 {
     auto* button = new UxButton;
     button->setFont(AdjustedFont(kBodyPixelSize));
@@ -93,7 +91,7 @@ UxButton* MakePlain(State state)
     return button;
 }
 
-UxIconTextButton* MakeIconButton(const char* icon, State state)
+UxIconTextButton* MakeIconButton(const char* icon, SampleState state)
 {
     auto* button = new orvane::UxIconButton;
     button->SetFontSizeTypeChangeAware(true);
@@ -118,7 +116,7 @@ template <typename Kind>
 QVector<QWidget*> EveryState(const std::function<void(Kind*)>& set_up = {})
 {
     QVector<QWidget*> buttons;
-    for (const State state : kStates) buttons.append(MakeKind<Kind>(state, set_up));
+    for (const SampleState state : kStates) buttons.append(MakeKind<Kind>(state, set_up));
     return buttons;
 }
 
@@ -168,7 +166,7 @@ void ThemedButtonsPage::AddKinds()
                  }));
 
     QVector<QWidget*> plain;
-    for (const State state : kStates) plain.append(MakePlain(state));
+    for (const SampleState state : kStates) plain.append(MakePlain(state));
     AddThemedRow(rows, Text("GALLERY_UX_BUTTONS_PLAIN"), plain);
 }
 
@@ -188,11 +186,11 @@ void ThemedButtonsPage::AddHeights()
             b->SetHeightType(height.height_type);
             b->SetText(Text("GALLERY_UX_BUTTONS_SEND"));
         };
-        buttons.append(MakeKind<orvane::UxMainButton>(State::Normal, with_icon));
-        buttons.append(MakeKind<orvane::UxStrokeButton>(State::Normal, with_icon));
-        buttons.append(MakeKind<orvane::UxLightButton>(State::Normal, with_icon));
+        buttons.append(MakeKind<orvane::UxMainButton>(SampleState::Normal, with_icon));
+        buttons.append(MakeKind<orvane::UxStrokeButton>(SampleState::Normal, with_icon));
+        buttons.append(MakeKind<orvane::UxLightButton>(SampleState::Normal, with_icon));
         // Icon after the text.
-        buttons.append(MakeKind<orvane::UxTextButton>(State::Normal, [&](UxIconTextButton* b) {
+        buttons.append(MakeKind<orvane::UxTextButton>(SampleState::Normal, [&](UxIconTextButton* b) {
             with_icon(b);
             b->SetLayoutDirection(Qt::RightToLeft);
         }));
@@ -213,7 +211,7 @@ void ThemedButtonsPage::AddChoices()
         checks.append(check);
     }
     auto* hovered = MakeChoice<orvane::UxCheckButton>("GALLERY_UX_BUTTONS_OPTION", false);
-    ShowState(hovered, State::Hover);
+    ShowState(hovered, SampleState::Hover);
     checks.append(hovered);
     auto* disabled_check = MakeChoice<orvane::UxCheckButton>("GALLERY_UX_BUTTONS_OPTION", true);
     disabled_check->SetCheckState(Qt::Checked);
@@ -245,7 +243,7 @@ void ThemedButtonsPage::AddIconButtons()
     const char* const icons[] = {kSettingsIcon, kStarIcon, kBellIcon};
     for (const char* icon : icons) {
         QVector<QWidget*> buttons;
-        for (const State state : kStates) buttons.append(MakeIconButton(icon, state));
+        for (const SampleState state : kStates) buttons.append(MakeIconButton(icon, state));
         AddThemedRow(rows, QString(), buttons);
     }
 }
@@ -275,7 +273,7 @@ void ThemedButtonsPage::AddDropDowns()
 void ThemedButtonsPage::AddTooltip()
 {
     QGridLayout* rows = AddThemedSection(Text("GALLERY_UX_BUTTONS_TOOLTIP"), kSectionFrameName);
-    auto* button = MakeKind<orvane::UxStrokeButton>(State::Normal, [](orvane::UxStrokeButton* b) {
+    auto* button = MakeKind<orvane::UxStrokeButton>(SampleState::Normal, [](orvane::UxStrokeButton* b) {
         b->SetText(Text("GALLERY_UX_BUTTONS_TOOLTIP_BUTTON"));
         b->SetTooltipText(Text("GALLERY_UX_BUTTONS_TOOLTIP_TEXT"));
         b->SetShowTooltipDelay(kTooltipDelay);

@@ -1,10 +1,10 @@
 #include "ux_line_edit_page.h"
 
 #include "../gallery_text.h"
+#include "../sample_states.h"
 
 #include <orvane/input/themed_edits/ux_line_edit_frame.h>
 #include <orvane/look/style_manager.h>
-#include <orvane/utils/widget_functions.h>
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,8 +26,6 @@ constexpr int kMaxLength = 50;
 
 enum Part { PartNone = 0, PartIcon = 1, PartCounter = 2 };
 
-enum class State { Empty, Filled, Hover, Focus, Disabled };
-
 // A frame of `height_type` with the parts asked for; the text, when given, shows the
 // clear button.
 UxLineEditFrame* MakeFrame(UxLineEditFrame::HeightType height_type, int parts, const QString& text)
@@ -44,17 +42,6 @@ UxLineEditFrame* MakeFrame(UxLineEditFrame::HeightType height_type, int parts, c
     }
     if (parts & PartCounter) frame->SetMaxLength(kMaxLength);
     frame->SetText(text);
-    return frame;
-}
-
-// Shows a state in a still picture: the frame writes the same properties when the
-// pointer enters it or its edit takes the focus.
-UxLineEditFrame* ShowState(UxLineEditFrame* frame, State state)
-{
-    if (state == State::Disabled) frame->setEnabled(false);
-    if (state == State::Hover) frame->setProperty("uHover", orvane::BoolToString(true));
-    if (state == State::Focus) frame->setProperty("uFocus", orvane::BoolToString(true));
-    orvane::Polish(frame, true);
     return frame;
 }
 
@@ -104,19 +91,20 @@ void UxLineEditPage::AddStates()
     const QString sample = Text("GALLERY_UX_LINE_EDIT_SAMPLE");
     const struct {
         const char* caption_key;
-        State state;
+        SampleState state;
         bool filled;
-    } states[] = {{"GALLERY_UX_LINE_EDIT_EMPTY", State::Empty, false},
-                  {"GALLERY_UX_LINE_EDIT_FILLED", State::Filled, true},
-                  {"GALLERY_UX_LINE_EDIT_HOVER", State::Hover, false},
-                  {"GALLERY_UX_LINE_EDIT_FOCUS", State::Focus, true},
-                  {"GALLERY_UX_LINE_EDIT_DISABLED", State::Disabled, true}};
+    } states[] = {{"GALLERY_UX_LINE_EDIT_EMPTY", SampleState::Normal, false},
+                  {"GALLERY_UX_LINE_EDIT_FILLED", SampleState::Normal, true},
+                  {"GALLERY_UX_LINE_EDIT_HOVER", SampleState::Hover, false},
+                  {"GALLERY_UX_LINE_EDIT_FOCUS", SampleState::Focus, true},
+                  {"GALLERY_UX_LINE_EDIT_DISABLED", SampleState::Disabled, true}};
     for (const auto& row : states) {
         const QString text = row.filled ? sample : QString();
-        AddThemedRow(
-            rows, Text(row.caption_key),
-            {ShowState(MakeFrame(UxLineEditFrame::HeightLarge, PartNone, text), row.state),
-             ShowState(MakeFrame(UxLineEditFrame::HeightLarge, PartIcon | PartCounter, text), row.state)});
+        const QVector<QWidget*> frames = {
+            MakeFrame(UxLineEditFrame::HeightLarge, PartNone, text),
+            MakeFrame(UxLineEditFrame::HeightLarge, PartIcon | PartCounter, text)};
+        for (QWidget* frame : frames) ShowSampleState(frame, row.state);
+        AddThemedRow(rows, Text(row.caption_key), frames);
     }
 }
 

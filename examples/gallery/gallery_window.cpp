@@ -80,23 +80,23 @@ GalleryWindow::GalleryWindow()
     for (int i = 0; i < Pages().size(); ++i) {
         page_list_->addItem(QString());
     }
-    connect(page_list_, &QListWidget::currentRowChanged, page_stack_, &QStackedWidget::setCurrentIndex);
+    pages_.resize(Pages().size());
+    connect(page_list_, &QListWidget::currentRowChanged, this, &GalleryWindow::ShowRow);
 
     RebuildTexts();
-    BuildPages();
-    page_list_->setCurrentRow(0);
+    ShowPage(0);
     resize(kInitialSize);
 
     connect(orvane::TranslationManager::GetInstance(), &orvane::TranslationManager::SignalLanguageTypeChanged,
             this, [this] {
                 RebuildTexts();
-                BuildPages();
+                RebuildPages();
             });
     connect(orvane::StyleManager::GetInstance(), &orvane::StyleManager::SignalFontSizeTypeChanged, this,
             [this] {
                 ApplyFontSize();
                 RebuildTexts();
-                BuildPages();
+                RebuildPages();
                 // Widgets styled by the host sheet fix their font when polished: polish them all
                 // again so that they take the new size, once the old pages are gone, which
                 // would double the work.
@@ -106,12 +106,14 @@ GalleryWindow::GalleryWindow()
 
 int GalleryWindow::PageCount() const
 {
-    return pages_.size();
+    return Pages().size();
 }
 
 GalleryPage* GalleryWindow::ShowPage(int index)
 {
+    // The row may be current already, its page dropped by a change of language.
     page_list_->setCurrentRow(index);
+    ShowRow(index);
     return pages_.value(index);
 }
 
@@ -123,9 +125,15 @@ void GalleryWindow::FitCurrentPage()
     }
     const QSize content = page->widget()->sizeHint();
     const QSize chrome = size() - page->viewport()->size();
+    // Tall enough for the page list too, so that no title is cut off below a short page.
+    int list_rows = 0;
+    for (int row = 0; row < page_list_->count(); ++row) {
+        list_rows += page_list_->sizeHintForRow(row);
+    }
+    const int list_height = height() - page_list_->viewport()->height() + list_rows;
     resize(std::min(std::max(kInitialSize.width(), chrome.width() + content.width()),
                     kMaximumFittedSize.width()),
-           std::min(std::max(kInitialSize.height(), chrome.height() + content.height()),
+           std::min(std::max({kInitialSize.height(), chrome.height() + content.height(), list_height}),
                     kMaximumFittedSize.height()));
 }
 
@@ -141,22 +149,32 @@ QRect GalleryWindow::PageArea() const
     return QRect(page_stack_->mapTo(this, QPoint(0, 0)), page_stack_->size());
 }
 
-void GalleryWindow::BuildPages()
+void GalleryWindow::ShowRow(int index)
 {
-    const int current = std::max(page_stack_->currentIndex(), 0);
-    for (GalleryPage* page : qAsConst(pages_)) {
-        page_stack_->removeWidget(page);
-        // A page may be the sender of what brought us here.
-        page->deleteLater();
+    if (index < 0 || index >= pages_.size()) {
+        return;
     }
-    pages_.clear();
-    for (const PageEntry& entry : Pages()) {
+    if (pages_[index] == nullptr) {
+        const PageEntry& entry = Pages()[index];
         GalleryPage* page = entry.create(Text(entry.title_key), page_stack_);
         page->setObjectName(QString::fromUtf8(entry.id));
-        pages_.append(page);
         page_stack_->addWidget(page);
+        pages_[index] = page;
     }
-    page_stack_->setCurrentIndex(current);
+    page_stack_->setCurrentWidget(pages_[index]);
+}
+
+void GalleryWindow::RebuildPages()
+{
+    for (QPointer<GalleryPage>& page : pages_) {
+        if (page != nullptr) {
+            page_stack_->removeWidget(page);
+            // A page may be the sender of what brought us here.
+            page->deleteLater();
+            page = nullptr;
+        }
+    }
+    ShowRow(page_list_->currentRow());
 }
 
 void GalleryWindow::ApplyFontSize()

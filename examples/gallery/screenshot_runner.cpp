@@ -6,6 +6,7 @@
 #include "page_registry.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QPainter>
 #include <QQuickWidget>
@@ -142,6 +143,9 @@ void ScreenshotRunner::TakeNext()
         return;
     }
     const Shot& shot = shots_[next_];
+    // A page that hovers a widget for its picture moves the pointer there; away from every
+    // window, it leaves no other page a hovered look by chance.
+    QCursor::setPos(window_->frameGeometry().topLeft() - QPoint(kWindowGap, kWindowGap));
     window_->GetLookBar()->SetDark(shot.dark);
     page_ = window_->ShowPage(shot.page);
     page_->PrepareScreenshot();

@@ -20,7 +20,8 @@ class GalleryWindow;
 // by side in the middle of the page area, so that one picture shows the page together
 // with what it opened.
 //
-// A page is taken once it says it is ready (QML scenes loaded, for instance). Finished
+// The window makes a page when it is first shown, so the runner makes each in turn. A
+// page is taken once it says it is ready (QML scenes loaded, for instance). Finished
 // carries the exit code: 0 when every file was written, 1 when a page failed to become
 // ready in time, a file could not be written or a QML scene reported an error.
 // While it exists, the runner watches the application's messages for those errors.

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QTest>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <QWindow>
 
@@ -87,6 +89,23 @@ QString TextOfWidth(const QFont& font, int width)
     QString text = QStringLiteral("note");
     while (QFontMetrics(font).horizontalAdvance(text) < width) text += QStringLiteral(" note");
     return text;
+}
+
+// The number of lines word wrap breaks `text` into at `width`.
+int LinesAtWidth(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
 }
 
 }  // namespace
@@ -498,9 +517,11 @@ void TestToasts::toastWindowSizesToItsText()
         QVERIFY(metrics.horizontalAdvance(label->text()) <= 390);
     }
     if (text_width > 195) {
-        // Two lines of the label's width hold it.
+        // Two lines of the label's width hold it, as word wrap breaks them: none is
+        // clipped below the second.
         QVERIFY(label->wordWrap());
         QVERIFY(label->heightForWidth(label->width()) > metrics.height());
+        QCOMPARE(LinesAtWidth(label->text(), label->font(), label->width()), 2);
     }
 
     // An empty text changes nothing.

@@ -7,9 +7,11 @@
 #include <orvane/input/dates/calendar_widget.h>
 #include <orvane/input/dates/date_edit_widget.h>
 #include <orvane/input/dates/date_picker.h>
+#include <orvane/look/translation_manager.h>
 
 #include <QDate>
 #include <QGridLayout>
+#include <QLocale>
 #include <QPushButton>
 
 namespace gallery {
@@ -37,6 +39,15 @@ const StateRow kStates[] = {
     {"GALLERY_DATES_STATE_ERROR", SampleState::Error, true},
     {"GALLERY_DATES_STATE_DISABLED", SampleState::Disabled, true},
 };
+
+// The weekday names of the gallery's language; the page is built again on every change
+// of language.
+QLocale LanguageLocale()
+{
+    const bool english = orvane::TranslationManager::GetInstance()->GetCurrentLanguageType() ==
+                         orvane::TranslationManager::LanguageEnglish;
+    return english ? QLocale(QLocale::English) : QLocale(QLocale::Chinese, QLocale::AnyCountry);
+}
 
 // A recent day, inside the range every picker of the page offers.
 QDate SampleDate()
@@ -72,6 +83,7 @@ void DatePickerPage::AddCalendar()
 {
     QGridLayout* section = AddSection(QStringLiteral("CalendarWidget"));
     auto* calendar = new orvane::CalendarWidget;
+    calendar->setLocale(LanguageLocale());
     calendar->setSelectedDate(SampleDate());
     AddRow(section, Text("GALLERY_DATES_CALENDAR_CAPTION"), {calendar});
 }
@@ -86,6 +98,8 @@ void DatePickerPage::AddPicker()
     AddRow(section, Text("GALLERY_DATES_OPEN_CAPTION"), {open_button_, chosen_label_});
 
     picker_ = new orvane::DatePicker(this);
+    // The picker names the weekdays in Chinese until told otherwise.
+    picker_->SetLanguage(LanguageLocale());
     picker_->SetMinDate(QDate::currentDate().addYears(-1));
     picker_->SetMaxDate(QDate::currentDate().addYears(1));
     connect(open_button_, &QPushButton::clicked, this, &DatePickerPage::OpenPicker);

@@ -102,6 +102,7 @@ void PanelsPage::AddPopup()
     column->setContentsMargins(kBodyMargins);
     column->addWidget(NewText("GALLERY_PANELS_POPUP_TEXT"));
     auto* field = new QLineEdit;
+    field->setObjectName(QStringLiteral("popup_field_"));
     field->setPlaceholderText(Text("GALLERY_PANELS_POPUP_FIELD"));
     column->addWidget(field);
     popup_->SetContentWidget(content);

@@ -19,6 +19,19 @@ constexpr char kSampleContent[] = "qrc:/qml_components/dialog/SampleContent.qml"
 // The look the theme's confirmation scene gives to type 1: a question with a warning.
 constexpr int kConfirmationType = 1;
 
+// The texts of the sample scene, by the scene's property names.
+struct SceneText {
+    const char* property;
+    const char* key;
+};
+
+const SceneText kSceneTexts[] = {
+    {"bodyText", "GALLERY_SAMPLE_BODY"},
+    {"detailText", "GALLERY_SAMPLE_DETAIL"},
+    {"showDetailsText", "GALLERY_SAMPLE_SHOW_DETAILS"},
+    {"hideDetailsText", "GALLERY_SAMPLE_HIDE_DETAILS"},
+};
+
 QString QmlErrors(const QQuickWidget* widget)
 {
     QStringList lines;
@@ -80,6 +93,10 @@ void QmlDialogsPage::OpenContentDialog()
     content_dialog_->SetProperty(QStringLiteral("button1Text"), Text("TRANS_OK1"));
     content_dialog_->SetProperty(QStringLiteral("button2Text"), Text("TRANS_CANCEL"));
     content_dialog_->showDialog(QString::fromUtf8(kSampleContent));
+    // The scene cannot look texts up itself; it shows ours.
+    if (QQuickItem* content = content_dialog_->GetContentItem()) {
+        for (const SceneText& text : kSceneTexts) content->setProperty(text.property, Text(text.key));
+    }
 }
 
 void QmlDialogsPage::OpenConfirmationDialog()

@@ -30,6 +30,7 @@ constexpr int kStripHeight = 32;
 constexpr int kStripTabs = 9;
 const QSize kFrameSize(420, 160);
 constexpr int kFramePages = 3;
+constexpr char kThemedFrameName[] = "themed_tab_bars_";
 
 QFont TabFont()
 {
@@ -76,9 +77,10 @@ TabsPage::TabsPage(const QString& title, QWidget* parent) : GalleryPage(title, p
 
 void TabsPage::AddThemedBars()
 {
-    QGridLayout* section = AddSection(Text("GALLERY_TABS_THEMED"));
-    AddRow(section, Text("GALLERY_TABS_TEXT_ONLY"), {MakeThemedBar(false, 0)});
-    AddRow(section, Text("GALLERY_TABS_WITH_ICONS"), {MakeThemedBar(true, 1)});
+    // The themed bars take their look from the component sheet.
+    QGridLayout* rows = AddThemedSection(Text("GALLERY_TABS_THEMED"), kThemedFrameName);
+    AddThemedRow(rows, Text("GALLERY_TABS_TEXT_ONLY"), {MakeThemedBar(false, 0)});
+    AddThemedRow(rows, Text("GALLERY_TABS_WITH_ICONS"), {MakeThemedBar(true, 1)});
 }
 
 void TabsPage::AddFixedColourBars()

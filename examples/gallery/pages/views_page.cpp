@@ -58,7 +58,8 @@ constexpr qreal kTileInset = 3;
 constexpr qreal kTileRadius = 6;
 constexpr int kTileIconSide = 20;
 
-constexpr int kFlowWidth = 300;
+// Wide enough for all six tags in one row at every font size.
+constexpr int kFlowWidth = 340;
 constexpr int kTagHeight = 28;
 constexpr int kTagPadding = 10;
 constexpr int kTagPixelSize = 12;

@@ -142,8 +142,9 @@ void WindowsPage::AddThemedWindows()
 void WindowsPage::AddFixedColourWindows()
 {
     QGridLayout* section = AddSection(Text("GALLERY_WINDOWS_FIXED"));
-    AddRow(section, Text("GALLERY_WINDOWS_NORMAL_FULL_SCREEN"),
-           {MakeFixedColourStill(false), MakeFixedColourStill(true)});
+    // One to a row: side by side, the two would make the page twice as wide as the others.
+    AddRow(section, Text("GALLERY_WINDOWS_NORMAL"), {MakeFixedColourStill(false)});
+    AddRow(section, Text("GALLERY_WINDOWS_FULL_SCREEN"), {MakeFixedColourStill(true)});
 }
 
 void WindowsPage::AddLiveWindows()

@@ -7,6 +7,11 @@ Column {
     id: content
 
     property bool expanded: false
+    // The host gives the texts in its language.
+    property string bodyText: "This dialog is a QML scene inside a widget window. Its size follows what it shows."
+    property string detailText: "The frame reads this file's implicit size, the window takes the frame's, and every change of size centres the window again."
+    property string showDetailsText: "Show details"
+    property string hideDetailsText: "Hide details"
 
     readonly property int textWidth: 320
     readonly property int baseLib: 0     // SkinManager::ColorLibBase
@@ -30,7 +35,7 @@ Column {
     Text {
         width: content.textWidth
         wrapMode: Text.Wrap
-        text: "This dialog is a QML scene inside a widget window. Its size follows what it shows."
+        text: content.bodyText
         color: content.textColor
         font.pixelSize: 14
     }
@@ -38,12 +43,12 @@ Column {
         visible: content.expanded
         width: content.textWidth
         wrapMode: Text.Wrap
-        text: "The frame reads this file's implicit size, the window takes the frame's, and every change of size centres the window again."
+        text: content.detailText
         color: content.textColor
         font.pixelSize: 14
     }
     Text {
-        text: content.expanded ? "Hide details" : "Show details"
+        text: content.expanded ? content.hideDetailsText : content.showDetailsText
         color: content.linkColor
         font.pixelSize: 14
 

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace orvane {
 namespace {
@@ -12,9 +14,8 @@ namespace {
 const QSize kFormSize(200, 100);
 const QRect kFormLabelGeometry(20, 20, 141, 51);
 constexpr double kWindowOpacity = 0.82;
-// The widest text kept on one line, and the width a longer one is cut to.
+// The widest text kept on one line.
 constexpr int kOneLineMaxWidth = 195;
-constexpr int kTwoLineMaxWidth = 390;
 constexpr int kOneLineHeight = 28;
 const QSize kTwoLineSize(211, 48);
 // Between the window's edges and the label's.
@@ -22,6 +23,28 @@ constexpr int kLabelSideInset = 8;
 constexpr int kLabelTopInset = 4;
 
 using SharedToastWindow = SharedTip<ToastWindow>;
+
+// `text` as the label shows it on two lines of `width`: the first line as word wrap
+// breaks it, the rest cut to one line with "…". Cutting the whole text to twice the
+// width is not enough where lines break between words: a third line would be clipped.
+QString FitTwoLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    if (!first.isValid()) {
+        layout.endLayout();
+        return text;
+    }
+    first.setLineWidth(width);
+    layout.endLayout();
+    const int first_length = first.textLength();
+    return text.left(first_length) +
+           QFontMetrics(font).elidedText(text.mid(first_length), Qt::ElideRight, width);
+}
 
 }  // namespace
 
@@ -70,9 +93,9 @@ void ToastWindow::setToastText(const QString& text)
     QString shown = text;
     QSize size(text_width + 2 * kLabelSideInset, kOneLineHeight);
     if (text_width > kOneLineMaxWidth) {
-        if (text_width > kTwoLineMaxWidth) shown = metrics.elidedText(text, Qt::ElideRight, kTwoLineMaxWidth);
-        ui_.toast_label->setWordWrap(true);
         size = kTwoLineSize;
+        shown = FitTwoLines(text, ui_.toast_label->font(), size.width() - 2 * kLabelSideInset);
+        ui_.toast_label->setWordWrap(true);
     }
     resize(size);
     ui_.toast_frame->resize(size);

@@ -16,9 +16,9 @@ namespace orvane {
 // host places, shows and hides it.
 //
 // Sizes: a text up to 195 pixels wide gives a window 16 pixels wider than the text and
-// 28 high; a longer one a window of 211 x 48 with the text on two lines, cut on the right
-// with "…" beyond 390 pixels. The label sits 8 pixels in from the sides and 4 from the
-// top and bottom.
+// 28 high; a longer one a window of 211 x 48 with the text on two lines as word wrap
+// breaks them, the second cut on the right with "…" where the text needs more. The
+// label sits 8 pixels in from the sides and 4 from the top and bottom.
 //
 // Object names: "toast_window" (the window), "central_widget_", "toast_frame_" and
 // "toast_label_"; their look comes from the style sheets.

@@ -44,8 +44,8 @@ namespace {
 
 constexpr quint32 kDefaultSeed = 20250101;
 constexpr int kDefaultSteps = 400;
-// A look switch restyles or rebuilds every page, which takes seconds: the run makes one
-// every this many steps.
+// A look switch restyles or rebuilds every page built so far, which is slow once many
+// are: the run makes one every this many steps.
 constexpr int kLookSwitchEvery = 150;
 // A box shown without a loop of its own (a window-modal frame) stays up for this many
 // steps, so that the run also acts on it, before it is closed.

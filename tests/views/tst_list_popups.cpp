@@ -1,3 +1,4 @@
+#include <orvane/controls/scroll/ux_scroll_bar.h>
 #include <orvane/look/translation_manager.h>
 #include <orvane/utils/image_params.h>
 #include <orvane/views/lists/list_delegate.h>
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -89,6 +91,8 @@ private slots:
     void uxPopupHeight();
     void uxPopupRowWithoutSizeHint();
     void uxPopupModelChanges();
+    void uxPopupRowsFitInsideStyledBody_data();
+    void uxPopupRowsFitInsideStyledBody();
 
     void sortFilterPopupHeight();
     void sortFilterPopupHidesWhenFilteredEmpty();
@@ -285,6 +289,46 @@ void TestListPopups::uxPopupModelChanges()
     popup.SetMaxRowCount(4);
     popup.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&popup));
+}
+
+void TestListPopups::uxPopupRowsFitInsideStyledBody_data()
+{
+    QTest::addColumn<bool>("owner_shown_first");
+    QTest::newRow("made before its owner is shown") << false;
+    QTest::newRow("made after its owner is shown") << true;
+}
+
+// A host sheet gives the popup's body a border, as a theme does, and padding.
+void TestListPopups::uxPopupRowsFitInsideStyledBody()
+{
+    QFETCH(bool, owner_shown_first);
+    constexpr int kBorder = 1;
+    constexpr int kPadding = 2;
+    constexpr int kRows = 4;
+    constexpr int kRowHeight = 36;
+
+    QWidget owner;
+    owner.setStyleSheet(QStringLiteral("orvane--UxWindow[uPopup=\"true\"] > QFrame#content_frame_ {"
+                                       " border: %1px solid gray; padding: %2px 0px; }"
+                                       "orvane--UxListView { border: none; }")
+                            .arg(kBorder)
+                            .arg(kPadding));
+    if (owner_shown_first) {
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    }
+    auto* popup = new UxListViewPopup(&owner);
+    popup->resize(kPopupWidth, popup->height());
+    QStandardItemModel model;
+    AppendRows(&model, kRows, kRowHeight);
+    popup->SetModel(&model);
+    popup->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+
+    QCOMPARE(ContentHeight(*popup), kRows * kRowHeight + 16 + 2 * (kBorder + kPadding));
+    QTRY_COMPARE(popup->GetView()->viewport()->height(), kRows * kRowHeight);
+    QCOMPARE(popup->GetView()->verticalScrollBar()->maximum(), 0);
+    QVERIFY(popup->GetView()->GetVerticalScrollBar()->isHidden());
 }
 
 void TestListPopups::sortFilterPopupHeight()

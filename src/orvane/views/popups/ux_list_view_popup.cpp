@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -82,7 +83,14 @@ void UxListViewPopup::AdjustHeight()
     // A row without its own size counts at the height the view lays it out with.
     const int row_height = size_hint.isValid() ? size_hint.toSize().height() : view_->sizeHintForRow(0);
     const QMargins margins = content_layout_->contentsMargins();
-    SetContentFixedHeight(row_height * shown_rows + margins.top() + margins.bottom());
+    // The body's own border and padding, which a style sheet may give it, would
+    // otherwise come off the rows and leave the view a few pixels short, with a scroll
+    // bar it does not need. Polishing now lets a sheet count before the first show.
+    QFrame* body = UxShadowFrame::GetContentFrame();
+    body->ensurePolished();
+    const QMargins body_margins = body->contentsMargins();
+    SetContentFixedHeight(row_height * shown_rows + margins.top() + margins.bottom() + body_margins.top() +
+                          body_margins.bottom());
 }
 
 void UxListViewPopup::Show()

@@ -12,9 +12,17 @@ namespace orvane {
 //
 // Cheap on the hot path: the type is compared first and the class name only for
 // presses.
+// True when `watched` is the native-window object of a top-level window, the first
+// receiver of every mouse and key event that window gets. Compare the event type
+// before calling it: the class-name test is the dearer part.
+inline bool IsWindowReceiver(const QObject* watched)
+{
+    return watched && watched->inherits("QWidgetWindow");
+}
+
 inline bool IsPressOnAnyWindow(const QObject* watched, const QEvent* event)
 {
-    return event->type() == QEvent::MouseButtonPress && watched && watched->inherits("QWidgetWindow");
+    return event->type() == QEvent::MouseButtonPress && IsWindowReceiver(watched);
 }
 
 }  // namespace orvane

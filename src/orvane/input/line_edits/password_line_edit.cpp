@@ -36,7 +36,7 @@ bool PasswordLineEdit::eventFilter(QObject* watched, QEvent* event)
         UpdateRightButtons();
         return LineEdit::eventFilter(watched, event);
     }
-    if (type == caps_event_type_ && watched->inherits("QWidgetWindow") && GetLineEdit()->hasFocus() &&
+    if (type == caps_event_type_ && IsWindowReceiver(watched) && GetLineEdit()->hasFocus() &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_CapsLock) {
         QPointer<PasswordLineEdit> alive(this);
         LineEdit::eventFilter(watched, event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvane/utils/window_press_p.h>
+
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -23,7 +25,7 @@ RowHover ReadRowHover(const QWidget* row, const QPointer<Menu>& submenu, const Q
 {
     switch (event->type()) {
         case QEvent::MouseMove:
-            if (submenu && watched->inherits("QWidgetWindow") && row->isVisible() &&
+            if (submenu && IsWindowReceiver(watched) && row->isVisible() &&
                 !row->testAttribute(Qt::WA_UnderMouse) && !submenu->testAttribute(Qt::WA_UnderMouse))
                 submenu->hide();
             return RowHover::Unchanged;

@@ -4,6 +4,7 @@
 #include "tip_carets_p.h"
 
 #include <orvane/controls/labels/multi_line_elide_label.h>
+#include <orvane/utils/window_press_p.h>
 
 #include <QCursor>
 #include <QEvent>
@@ -139,7 +140,7 @@ bool ArrowTip::eventFilter(QObject* watched, QEvent* event)
             if (isVisible()) hide();
             break;
         case QEvent::MouseMove:
-            if (isVisible() && watched->inherits("QWidgetWindow")) HideIfPointerLeftTarget();
+            if (isVisible() && IsWindowReceiver(watched)) HideIfPointerLeftTarget();
             break;
         case QEvent::Enter:
             OnEnter(watched);

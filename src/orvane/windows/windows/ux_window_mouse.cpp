@@ -73,14 +73,14 @@ bool UxWindow::OnPress(QObject* watched, QMouseEvent* event)
 
 void UxWindow::OnRelease(QObject* watched)
 {
-    if (!watched->inherits("QWidgetWindow")) return;
+    if (!IsWindowReceiver(watched)) return;
     if (drag_mode_ == DragMode::Move) update();
     drag_mode_ = DragMode::None;
 }
 
 bool UxWindow::OnMove(QObject* watched)
 {
-    if (!watched->inherits("QWidgetWindow")) return true;
+    if (!IsWindowReceiver(watched)) return true;
     const bool maximized_by_button = ui_.max_restore_button->isChecked();
     if (!maximized_by_button && resize_trigger_margin_ > 0 && drag_mode_ == DragMode::None) UpdateCursor();
     if (drag_mode_ == DragMode::None) return true;

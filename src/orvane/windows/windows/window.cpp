@@ -4,6 +4,7 @@
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/utils/style_state_p.h>
+#include <orvane/utils/window_press_p.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -274,7 +275,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         case QEvent::MouseMove:
-            if (watched->inherits("QWidgetWindow")) OnMove(static_cast<QMouseEvent*>(event));
+            if (IsWindowReceiver(watched)) OnMove(static_cast<QMouseEvent*>(event));
             break;
         case QEvent::Enter:
         case QEvent::Leave:

@@ -37,6 +37,32 @@ const QSize kGrownContentSize(301, 181);
 // A top-level reference whose halves also round.
 const QRect kReferenceGeometry(100, 100, 401, 301);
 
+// Collects the warnings Qt prints while it lives, and passes every message on.
+class WarningCollector {
+public:
+    WarningCollector() { previous_ = qInstallMessageHandler(&WarningCollector::Collect); }
+    ~WarningCollector() { qInstallMessageHandler(previous_); }
+    WarningCollector(const WarningCollector&) = delete;
+    WarningCollector& operator=(const WarningCollector&) = delete;
+
+    static QStringList& Warnings()
+    {
+        static QStringList warnings;
+        return warnings;
+    }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg) Warnings() << message;
+        if (previous_) previous_(type, context, message);
+    }
+
+    static QtMessageHandler previous_;
+};
+
+QtMessageHandler WarningCollector::previous_ = nullptr;
+
 enum class MouseTarget { WidgetWindow, Widget, PlainWindow };
 
 // Records which of a dialog's own signals arrive, and whether the dialog was visible at
@@ -79,6 +105,7 @@ private slots:
     void cleanup();
 
     void singletonsServeEveryEngine();
+    void singletonsServeEnginesAliveTogether();
     void eventManagerWatchesWindowsOnly_data();
     void eventManagerWatchesWindowsOnly();
 
@@ -134,6 +161,51 @@ void TestQmlBridge::singletonsServeEveryEngine()
         skin->SetSkinType(SkinManager::BaseColorPG, SkinManager::NeutralColorLight);
     }
     for (const QPointer<QObject>& instance : instances) QVERIFY(instance);
+}
+
+void TestQmlBridge::singletonsServeEnginesAliveTogether()
+{
+    // Engines that live at the same time share the instances quietly, in whichever
+    // order they are created and destroyed, and each keeps following the skin.
+    SkinManager* skin = SkinManager::GetInstance();
+    WarningCollector collector;
+    WarningCollector::Warnings().clear();
+
+    struct EngineScene {
+        std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
+        std::unique_ptr<QObject> scene;
+    };
+    const auto open = [](EngineScene& slot) {
+        QQmlComponent component(slot.engine.get(), kSingletonsScene);
+        slot.scene.reset(component.create());
+        return slot.scene != nullptr;
+    };
+    const auto switch_skin = [skin] {
+        skin->SetSkinType(SkinManager::BaseColorPG, SkinManager::NeutralColorDark);
+        skin->SetSkinType(SkinManager::BaseColorPG, SkinManager::NeutralColorLight);
+    };
+
+    std::vector<EngineScene> engines(3);
+    QVERIFY(open(engines[0]));
+    QVERIFY(open(engines[1]));
+    switch_skin();
+    QCOMPARE(engines[0].scene->property("skinUpdates").toInt(), 2);
+    QCOMPARE(engines[1].scene->property("skinUpdates").toInt(), 2);
+
+    engines[0].scene.reset();
+    engines[0].engine.reset();
+    QVERIFY(open(engines[2]));
+    switch_skin();
+    QCOMPARE(engines[1].scene->property("skinUpdates").toInt(), 4);
+    QCOMPARE(engines[2].scene->property("skinUpdates").toInt(), 2);
+    QCOMPARE(engines[2].scene->property("skin").value<QObject*>(), skin);
+
+    engines[2].scene.reset();
+    engines[2].engine.reset();
+    switch_skin();
+    QCOMPARE(engines[1].scene->property("skinUpdates").toInt(), 6);
+    QCOMPARE(engines[1].scene->property("neutral0").toString(), QStringLiteral("#FFFFFF"));
+    QCOMPARE(WarningCollector::Warnings(), QStringList());
 }
 
 void TestQmlBridge::eventManagerWatchesWindowsOnly_data()

@@ -12,8 +12,11 @@ namespace orvane {
 // registers four singletons, each under a module URI equal to its type name, version
 // 1.0: "SkinManager", "TranslationManager", "QmlNativeTooltip" and "QmlEventManager".
 // Every engine gets the library's own instance, kept in C++ ownership so that no engine
-// deletes it. This creates SkinManager and TranslationManager, and so reads the
-// translation table: register the resources first.
+// deletes it. Engines may live side by side: qmlEngine() of an instance names the engine
+// that took it last (Qt keeps one engine per object and would otherwise warn).
+//
+// Initialize creates SkinManager and TranslationManager, and so reads the translation
+// table: register the resources first.
 class ORVANE_EXPORT QmlManager : public QObject {
     Q_OBJECT
 public:

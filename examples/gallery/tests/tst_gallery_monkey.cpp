@@ -195,6 +195,16 @@ private:
     int unanswered_turns_ = 0;
 };
 
+// QTest's key click sends the release to the window of the press even when the press
+// deleted it (Escape closing a dialog that deletes itself, say): press and release
+// apart, and the release only to a window that still exists.
+template <typename Key>
+void ClickKey(const QPointer<QWindow>& window, Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (window) QTest::keyPress(window, key, modifiers);
+    if (window) QTest::keyRelease(window, key, modifiers);
+}
+
 }  // namespace
 
 class GalleryMonkeyTest : public QObject {
@@ -420,19 +430,19 @@ QString GalleryMonkeyTest::Act(Action action)
         case Action::Letter: {
             QPointer<QWindow> handle = KeyWindow();
             const char letter = char('a' + Pick(26));
-            QTest::keyClick(handle, letter);
+            ClickKey(handle, letter);
             return QStringLiteral("letter %1").arg(QLatin1Char(letter));
         }
         case Action::SpecialKey: {
             QPointer<QWindow> handle = KeyWindow();
             const Qt::Key key = kSpecialKeys[Pick(int(std::size(kSpecialKeys)))];
-            QTest::keyClick(handle, key, Pick(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            ClickKey(handle, key, Pick(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
             return QStringLiteral("key %1").arg(int(key), 0, 16);
         }
         case Action::Shortcut: {
             QPointer<QWindow> handle = KeyWindow();
             const Qt::Key key = kShortcutKeys[Pick(int(std::size(kShortcutKeys)))];
-            QTest::keyClick(handle, key, Qt::ControlModifier);
+            ClickKey(handle, key, Qt::ControlModifier);
             return QStringLiteral("control key %1").arg(int(key), 0, 16);
         }
         case Action::SwitchPage: {

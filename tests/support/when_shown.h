@@ -21,6 +21,17 @@ T* VisibleWindow()
     return nullptr;
 }
 
+// How many top-level widgets of type T there are, shown or not: a blocking call that
+// has returned leaves none.
+template <typename T>
+int CountWindows()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<T*>(widget)) ++count;
+    return count;
+}
+
 // Runs `act` once on the first visible top-level T, from whatever event loop is turning
 // when it shows; `context` bounds the wait. When none shows within `timeout_ms`, every
 // top-level T is closed instead, so that a failing test ends rather than hangs.

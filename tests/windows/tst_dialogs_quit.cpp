@@ -11,19 +11,6 @@
 using orvane::ModalConfirmation;
 using orvane::UxInformationDialog;
 
-namespace {
-
-template <typename T>
-int CountWindows()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<T*>(widget)) ++count;
-    return count;
-}
-
-}  // namespace
-
 class TestDialogsQuit : public QObject {
     Q_OBJECT
 private slots:

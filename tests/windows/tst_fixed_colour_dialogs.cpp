@@ -1,29 +1,22 @@
+// The fixed-colour dialogs: the frameless dialog, the modal box with its bottom buttons,
+// and the confirmation box with its blocking calls.
+#include "dialog_fixtures.h"
 #include "support/when_shown.h"
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/controls/buttons/icon_text_button.h>
-#include <orvane/controls/buttons/ux_button_presets.h>
-#include <orvane/controls/buttons/ux_stroke_button.h>
 #include <orvane/controls/labels/label.h>
 #include <orvane/controls/labels/multi_line_elide_label.h>
-#include <orvane/controls/labels/ux_label.h>
-#include <orvane/controls/text/ux_text_browser.h>
 #include <orvane/look/skin_manager.h>
-#include <orvane/look/style_manager.h>
 #include <orvane/look/translation_manager.h>
 #include <orvane/utils/widget_functions.h>
 #include <orvane/windows/dialogs/dialog.h>
 #include <orvane/windows/dialogs/modal_basic.h>
 #include <orvane/windows/dialogs/modal_confirmation.h>
-#include <orvane/windows/dialogs/ux_dialog.h>
-#include <orvane/windows/dialogs/ux_information_dialog.h>
 
 #include <QBoxLayout>
-#include <QCursor>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTest>
-#include <QWindow>
 
 #include <memory>
 
@@ -36,13 +29,7 @@ using orvane::ModalConfirmation;
 using orvane::MultiLineElideLabel;
 using orvane::RoundShadowFrame;
 using orvane::SkinManager;
-using orvane::StyleManager;
 using orvane::TranslationManager;
-using orvane::UxDialog;
-using orvane::UxIconTextButton;
-using orvane::UxInformationDialog;
-using orvane::UxMainButton;
-using orvane::UxStrokeButton;
 
 Q_DECLARE_METATYPE(QMargins)
 Q_DECLARE_METATYPE(ModalConfirmation::DialogType)
@@ -52,40 +39,9 @@ namespace {
 
 const QPoint kWindowAt(100, 100);
 
-// Moves the pointer onto `widget` and clicks it, through its window, as a user would.
-void ClickAsUser(QWidget* widget)
-{
-    QWidget* window = widget->window();
-    const QPoint local = widget->mapTo(window, widget->rect().center());
-    QCursor::setPos(window->mapToGlobal(local));
-    QTest::mouseMove(window->windowHandle(), local);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, local);
-}
-
-template <typename T>
-T* Child(QWidget* parent, const char* name)
-{
-    return parent->findChild<T*>(QLatin1String(name));
-}
-
-// Whether `widget` shows once its window does.
-bool Shows(QWidget* widget)
-{
-    return widget->isVisibleTo(widget->window());
-}
-
 QColor PixelAt(QWidget* widget, const QPoint& pos)
 {
     return widget->grab().toImage().pixelColor(pos);
-}
-
-template <typename T>
-int CountWindows()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<T*>(widget)) ++count;
-    return count;
 }
 
 // What a blocking call showed, read while it waited.
@@ -129,12 +85,11 @@ void ObserveAndAnswer(QObject* context, Seen* seen, int answer)
 
 enum Blocking { BlockingShow, BlockingQuestionBox };
 enum Ending { EndDeleteParent, EndDeleteBox, EndCloseBox };
-enum Answer { AnswerCloseButton = 0, AnswerButton1 = 1, AnswerButton2 = 2 };
 enum DeleteIn { DeleteNowhere, DeleteOnWillClose, DeleteOnClicked };
 
 }  // namespace
 
-class TestDialogs : public QObject {
+class TestFixedColourDialogs : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
@@ -169,23 +124,10 @@ private slots:
     void closeOnDeactivation();
     void blockingEndsWhenBoxGoes_data();
     void blockingEndsWhenBoxGoes();
-
-    void uxDialogForm();
-    void uxDialogButtons_data();
-    void uxDialogButtons();
-    void uxDialogEmptyTitleHidesTitleBar();
-    void uxDialogFollowsFontSize_data();
-    void uxDialogFollowsFontSize();
-
-    void informationDialogForm();
-    void informationShowAnswers_data();
-    void informationShowAnswers();
-    void informationShowEndsWhenDestroyed();
 };
 
-void TestDialogs::cleanup()
+void TestFixedColourDialogs::cleanup()
 {
-    StyleManager::GetInstance()->SetFontSizeType(StyleManager::FontSizeNormal);
     TranslationManager::GetInstance()->SetCurrentLanguageType(TranslationManager::LanguageSimpleChinese,
                                                               false);
     QCoreApplication::processEvents();
@@ -195,7 +137,7 @@ void TestDialogs::cleanup()
 // ---------------------------------------------------------------------------------------
 // Dialog
 
-void TestDialogs::dialogForm()
+void TestFixedColourDialogs::dialogForm()
 {
     Dialog dialog;
     QVERIFY(dialog.windowFlags().testFlag(Qt::Dialog));
@@ -229,7 +171,7 @@ void TestDialogs::dialogForm()
     QTRY_COMPARE(dialog.size(), QSize(300, 200));
 }
 
-void TestDialogs::dialogTitleDragMovesDialog()
+void TestFixedColourDialogs::dialogTitleDragMovesDialog()
 {
     Dialog dialog;
     dialog.SetContainerSizeWithoutShadow(300, 200);
@@ -261,7 +203,7 @@ void TestDialogs::dialogTitleDragMovesDialog()
     QCOMPARE(dialog.pos(), start);
 }
 
-void TestDialogs::closeComesBeforeButtonSignal_data()
+void TestFixedColourDialogs::closeComesBeforeButtonSignal_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("delete_in");
@@ -274,7 +216,7 @@ void TestDialogs::closeComesBeforeButtonSignal_data()
     }
 }
 
-void TestDialogs::closeComesBeforeButtonSignal()
+void TestFixedColourDialogs::closeComesBeforeButtonSignal()
 {
     QFETCH(int, kind);
     QFETCH(int, delete_in);
@@ -339,7 +281,7 @@ void TestDialogs::closeComesBeforeButtonSignal()
 // ---------------------------------------------------------------------------------------
 // ModalBasic
 
-void TestDialogs::modalBasicStartsBare()
+void TestFixedColourDialogs::modalBasicStartsBare()
 {
     ModalBasic box;
     QVERIFY(box.windowFlags().testFlag(Qt::Dialog));
@@ -374,7 +316,7 @@ void TestDialogs::modalBasicStartsBare()
     QCOMPARE(row->indexOf(box.GetBottomButton2()), 2);
 }
 
-void TestDialogs::modalBasicTitleAndCloseButton()
+void TestFixedColourDialogs::modalBasicTitleAndCloseButton()
 {
     ModalBasic box;
     box.SetTitleText(QString());
@@ -406,13 +348,13 @@ void TestDialogs::modalBasicTitleAndCloseButton()
     QCOMPARE(box.GetLayoutContentsMargins(), QMargins(1, 2, 3, 4));
 }
 
-void TestDialogs::modalBasicBottomButtons_data()
+void TestFixedColourDialogs::modalBasicBottomButtons_data()
 {
     QTest::addColumn<int>("number");
     for (int number = 1; number <= 5; ++number) QTest::addRow("button %d", number) << number;
 }
 
-void TestDialogs::modalBasicBottomButtons()
+void TestFixedColourDialogs::modalBasicBottomButtons()
 {
     QFETCH(int, number);
     using Setter = void (ModalBasic::*)(const QString&);
@@ -452,14 +394,14 @@ void TestDialogs::modalBasicBottomButtons()
     QCOMPARE(closed.count(), 0);
 }
 
-void TestDialogs::modalBasicEscape_data()
+void TestFixedColourDialogs::modalBasicEscape_data()
 {
     QTest::addColumn<bool>("hide_on_escape");
     QTest::newRow("hides on Escape") << true;
     QTest::newRow("ignores Escape") << false;
 }
 
-void TestDialogs::modalBasicEscape()
+void TestFixedColourDialogs::modalBasicEscape()
 {
     QFETCH(bool, hide_on_escape);
     QPointer<ModalBasic> box(new ModalBasic(nullptr, hide_on_escape));
@@ -476,7 +418,7 @@ void TestDialogs::modalBasicEscape()
 // ---------------------------------------------------------------------------------------
 // ModalConfirmation
 
-void TestDialogs::confirmationDialogType_data()
+void TestFixedColourDialogs::confirmationDialogType_data()
 {
     QTest::addColumn<ModalConfirmation::DialogType>("type");
     QTest::addColumn<QString>("name");
@@ -486,7 +428,7 @@ void TestDialogs::confirmationDialogType_data()
     QTest::newRow("warning") << ModalConfirmation::DialogWarning << QStringLiteral("warning");
 }
 
-void TestDialogs::confirmationDialogType()
+void TestFixedColourDialogs::confirmationDialogType()
 {
     QFETCH(ModalConfirmation::DialogType, type);
     QFETCH(QString, name);
@@ -498,7 +440,7 @@ void TestDialogs::confirmationDialogType()
     QCOMPARE(box.property("uType").toString(), name);
 }
 
-void TestDialogs::confirmationParamsTranslateWhenMade_data()
+void TestFixedColourDialogs::confirmationParamsTranslateWhenMade_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("cancel");
@@ -509,7 +451,7 @@ void TestDialogs::confirmationParamsTranslateWhenMade_data()
                              << QStringLiteral("OK");
 }
 
-void TestDialogs::confirmationParamsTranslateWhenMade()
+void TestFixedColourDialogs::confirmationParamsTranslateWhenMade()
 {
     QFETCH(int, language);
     QFETCH(QString, cancel);
@@ -528,7 +470,7 @@ void TestDialogs::confirmationParamsTranslateWhenMade()
     QVERIFY(!params.custom_colors);
 }
 
-void TestDialogs::showAnswers_data()
+void TestFixedColourDialogs::showAnswers_data()
 {
     QTest::addColumn<QString>("button1_text");
     QTest::addColumn<int>("answer");
@@ -538,7 +480,7 @@ void TestDialogs::showAnswers_data()
     QTest::newRow("no first button") << QString() << 2 << int(ModalConfirmation::ReturnCodeOk);
 }
 
-void TestDialogs::showAnswers()
+void TestFixedColourDialogs::showAnswers()
 {
     QFETCH(QString, button1_text);
     QFETCH(int, answer);
@@ -565,7 +507,7 @@ void TestDialogs::showAnswers()
     QCOMPARE(CountWindows<ModalConfirmation>(), 0);
 }
 
-void TestDialogs::showCustomColors()
+void TestFixedColourDialogs::showCustomColors()
 {
     const SkinManager* skin = SkinManager::GetInstance();
     const QColor normal(skin->getBaseColorString(SkinManager::BaseColorR, SkinManager::ColorNumber60));
@@ -601,7 +543,7 @@ void TestDialogs::showCustomColors()
     QCOMPARE(hover_colour, hover);
 }
 
-void TestDialogs::showCentresAtRect()
+void TestFixedColourDialogs::showCentresAtRect()
 {
     ModalConfirmation::Params params;
     params.content1_text = QStringLiteral("Saved.");
@@ -618,7 +560,7 @@ void TestDialogs::showCentresAtRect()
     QCOMPARE(at, QPoint(500 - size.width() / 2, 400 - size.height() / 2));
 }
 
-void TestDialogs::questionBoxButtons_data()
+void TestFixedColourDialogs::questionBoxButtons_data()
 {
     QTest::addColumn<QString>("button1_text");
     QTest::addColumn<QString>("button2_text");
@@ -633,7 +575,7 @@ void TestDialogs::questionBoxButtons_data()
     QTest::newRow("first hidden by the flag") << no << yes << false << false << true;
 }
 
-void TestDialogs::questionBoxButtons()
+void TestFixedColourDialogs::questionBoxButtons()
 {
     QFETCH(QString, button1_text);
     QFETCH(QString, button2_text);
@@ -655,7 +597,7 @@ void TestDialogs::questionBoxButtons()
     QCOMPARE(seen.button2, shows2);
 }
 
-void TestDialogs::questionBoxModality_data()
+void TestFixedColourDialogs::questionBoxModality_data()
 {
     QTest::addColumn<bool>("close_on_deactivate");
     QTest::addColumn<Qt::WindowModality>("asked");
@@ -665,7 +607,7 @@ void TestDialogs::questionBoxModality_data()
     QTest::newRow("application modal") << true << Qt::ApplicationModal << Qt::ApplicationModal;
 }
 
-void TestDialogs::questionBoxModality()
+void TestFixedColourDialogs::questionBoxModality()
 {
     QFETCH(bool, close_on_deactivate);
     QFETCH(Qt::WindowModality, asked);
@@ -680,14 +622,14 @@ void TestDialogs::questionBoxModality()
     QCOMPARE(seen.modality, modality);
 }
 
-void TestDialogs::questionBoxCentres_data()
+void TestFixedColourDialogs::questionBoxCentres_data()
 {
     QTest::addColumn<bool>("on_other");
     QTest::newRow("other widget") << true;
     QTest::newRow("parent") << false;
 }
 
-void TestDialogs::questionBoxCentres()
+void TestFixedColourDialogs::questionBoxCentres()
 {
     QFETCH(bool, on_other);
     QWidget parent;
@@ -712,7 +654,7 @@ void TestDialogs::questionBoxCentres()
     QCOMPARE(at, QPoint(centre.x() - size.width() / 2, centre.y() - size.height() / 2));
 }
 
-void TestDialogs::closeOnDeactivation_data()
+void TestFixedColourDialogs::closeOnDeactivation_data()
 {
     QTest::addColumn<bool>("built_with");
     QTest::addColumn<bool>("set_to");
@@ -722,7 +664,7 @@ void TestDialogs::closeOnDeactivation_data()
     QTest::newRow("off, not switched on by the record") << false << true << false;
 }
 
-void TestDialogs::closeOnDeactivation()
+void TestFixedColourDialogs::closeOnDeactivation()
 {
     QFETCH(bool, built_with);
     QFETCH(bool, set_to);
@@ -749,7 +691,7 @@ void TestDialogs::closeOnDeactivation()
     QCOMPARE(closed.count(), 0);
 }
 
-void TestDialogs::blockingEndsWhenBoxGoes_data()
+void TestFixedColourDialogs::blockingEndsWhenBoxGoes_data()
 {
     QTest::addColumn<int>("blocking");
     QTest::addColumn<int>("ending");
@@ -761,7 +703,7 @@ void TestDialogs::blockingEndsWhenBoxGoes_data()
     QTest::newRow("question, closed from elsewhere") << int(BlockingQuestionBox) << int(EndCloseBox);
 }
 
-void TestDialogs::blockingEndsWhenBoxGoes()
+void TestFixedColourDialogs::blockingEndsWhenBoxGoes()
 {
     QFETCH(int, blocking);
     QFETCH(int, ending);
@@ -800,222 +742,5 @@ void TestDialogs::blockingEndsWhenBoxGoes()
     delete parent.data();
 }
 
-// ---------------------------------------------------------------------------------------
-// UxDialog
-
-void TestDialogs::uxDialogForm()
-{
-    UxDialog dialog;
-    QCOMPARE(dialog.property("uSelectorQualifier").toString(), QStringLiteral("UxDialog"));
-    QVERIFY(!Shows(dialog.GetMinButton()));
-    QVERIFY(!Shows(dialog.GetMaxRestoreButton()));
-    QVERIFY(Shows(dialog.GetCloseButton()));
-    QCOMPARE(dialog.GetTitleFrame()->layout()->contentsMargins(), QMargins(20, 20, 20, 0));
-    QCOMPARE(dialog.GetTitleFrame()->layout()->spacing(), 17);
-
-    QFrame* area = dialog.UxWindow::GetContentFrame();
-    QCOMPARE(dialog.GetContentFrame()->parentWidget(), area);
-    QCOMPARE(dialog.GetContentFrame()->objectName(), QStringLiteral("content_frame_"));
-    QLayout* main_layout = area->layout();
-    QCOMPARE(main_layout->objectName(), QStringLiteral("main_layout_"));
-    QCOMPARE(main_layout->contentsMargins(), QMargins(20, 20, 20, 20));
-    QCOMPARE(main_layout->spacing(), 20);
-    auto* buttons_container = Child<QFrame>(&dialog, "buttons_container_");
-    QCOMPARE(buttons_container->layout()->spacing(), 12);
-    QCOMPARE(buttons_container->layout()->contentsMargins(), QMargins());
-    auto* custom = Child<QFrame>(&dialog, "custom_buttons_container_");
-    QCOMPARE(custom->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-
-    UxIconTextButton* button_1 = dialog.GetDefaultButton1();
-    UxIconTextButton* button_2 = dialog.GetDefaultButton2();
-    QVERIFY(qobject_cast<UxStrokeButton*>(button_1));
-    QVERIFY(qobject_cast<UxMainButton*>(button_2));
-    QCOMPARE(button_1->objectName(), QStringLiteral("button_1_"));
-    QCOMPARE(button_2->objectName(), QStringLiteral("button_2_"));
-    QCOMPARE(button_1->parentWidget()->layout()->spacing(), 12);
-    for (UxIconTextButton* button : {button_1, button_2}) {
-        QCOMPARE(button->property("uType").toString(), QStringLiteral("normal"));
-        QCOMPARE(button->GetTextLabel()->font().pixelSize(), 14);  // the large height type
-    }
-}
-
-void TestDialogs::uxDialogButtons_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::newRow("button 1") << 1;
-    QTest::newRow("button 2") << 2;
-}
-
-void TestDialogs::uxDialogButtons()
-{
-    QFETCH(int, number);
-    UxDialog dialog;
-    dialog.SetTitleText(QStringLiteral("Rename"));
-    QSignalSpy clicked1(&dialog, &UxDialog::SignalButton1Clicked);
-    QSignalSpy clicked2(&dialog, &UxDialog::SignalButton2Clicked);
-    QSignalSpy closed(&dialog, &orvane::UxWindow::SignalClosed);
-    UxIconTextButton* button = number == 1 ? dialog.GetDefaultButton1() : dialog.GetDefaultButton2();
-    auto set_text = [&](const QString& text) {
-        if (number == 1)
-            dialog.SetButton1Text(text);
-        else
-            dialog.SetButton2Text(text);
-    };
-
-    set_text(QString());
-    QVERIFY(!Shows(button));
-    set_text(QStringLiteral("Save"));
-    QVERIFY(Shows(button));
-    QCOMPARE(button->GetText(), QStringLiteral("Save"));
-    if (number == 1) QCOMPARE(button->property("uBorderColorType").toString(), QStringLiteral("neutral"));
-
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    ClickAsUser(button);
-    QCOMPARE(clicked1.count(), number == 1 ? 1 : 0);
-    QCOMPARE(clicked2.count(), number == 2 ? 1 : 0);
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(closed.count(), 0);
-
-    dialog.SetButtonContainerVisible(false);
-    QVERIFY(!Shows(Child<QFrame>(&dialog, "buttons_container_")));
-}
-
-void TestDialogs::uxDialogEmptyTitleHidesTitleBar()
-{
-    UxDialog dialog;
-    dialog.SetTitleText(QString());
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(!dialog.GetTitleFrame()->isVisible());
-    QVERIFY(!dialog.GetCloseButton()->isVisible());
-    dialog.SetTitleText(QStringLiteral("Back"));
-    QVERIFY(dialog.GetTitleFrame()->isVisible());
-    QVERIFY(dialog.GetCloseButton()->isVisible());
-}
-
-void TestDialogs::uxDialogFollowsFontSize_data()
-{
-    QTest::addColumn<bool>("aware");
-    QTest::newRow("aware") << true;
-    QTest::newRow("not aware") << false;
-}
-
-void TestDialogs::uxDialogFollowsFontSize()
-{
-    QFETCH(bool, aware);
-    StyleManager* style = StyleManager::GetInstance();
-    UxDialog dialog;
-    dialog.SetButton2Text(QStringLiteral("OK"));
-    if (!aware) dialog.SetFontSizeTypeChangeAware(false);
-    QLayout* spacing_layout = dialog.GetDefaultButton1()->parentWidget()->layout();
-    QLabel* text_label = dialog.GetDefaultButton2()->GetTextLabel();
-    QCOMPARE(spacing_layout->spacing(), 12);
-    QCOMPARE(text_label->font().pixelSize(), 14);
-
-    style->SetFontSizeType(StyleManager::FontSizeLargest);
-    const int scaled = style->GetElementAdjustedValue(12, StyleManager::FontSizeLargest);
-    QVERIFY(scaled != 12);
-    if (aware) {
-        QTRY_COMPARE(spacing_layout->spacing(), scaled);
-        QTRY_COMPARE(text_label->font().pixelSize(), 17);
-    } else {
-        QTest::qWait(20);
-        QCOMPARE(spacing_layout->spacing(), 12);
-        QCOMPARE(text_label->font().pixelSize(), 14);
-    }
-}
-
-// ---------------------------------------------------------------------------------------
-// UxInformationDialog
-
-void TestDialogs::informationDialogForm()
-{
-    UxInformationDialog dialog;
-    auto* browser = dialog.GetContentFrame()->findChild<orvane::UxTextBrowser*>();
-    QVERIFY(browser);
-    QCOMPARE(browser->minimumWidth(), 360);
-    QCOMPARE(browser->maximumWidth(), 360);
-    QCOMPARE(dialog.GetContentFrame()->layout()->contentsMargins(), QMargins());
-    QCOMPARE(browser->font().pixelSize(), 14);
-
-    dialog.SetContentText(QStringLiteral("<b>Bold</b> news"));
-    QCOMPARE(browser->toPlainText(), QStringLiteral("Bold news"));
-    // The text browser keeps following its text after the awareness changes.
-    dialog.SetFontSizeTypeChangeAware(false);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const int one_line = browser->height();
-    dialog.SetContentText(QStringLiteral("one\ntwo\nthree"));
-    QTRY_VERIFY(browser->height() > one_line);
-}
-
-void TestDialogs::informationShowAnswers_data()
-{
-    QTest::addColumn<QString>("button1_text");
-    QTest::addColumn<QString>("button2_text");
-    QTest::addColumn<bool>("button1_warning");
-    QTest::addColumn<bool>("button2_warning");
-    QTest::addColumn<int>("answer");
-    const QString later = QStringLiteral("Later");
-    const QString update = QStringLiteral("Update");
-    QTest::newRow("second button, warning") << later << update << false << true << int(AnswerButton2);
-    QTest::newRow("first button, warning") << later << update << true << false << int(AnswerButton1);
-    QTest::newRow("only a first button") << later << QString() << false << false << int(AnswerButton1);
-    QTest::newRow("no buttons, closed") << QString() << QString() << false << false << int(AnswerCloseButton);
-}
-
-void TestDialogs::informationShowAnswers()
-{
-    QFETCH(QString, button1_text);
-    QFETCH(QString, button2_text);
-    QFETCH(bool, button1_warning);
-    QFETCH(bool, button2_warning);
-    QFETCH(int, answer);
-    QPointer<UxInformationDialog> dialog;
-    QString window_title, type1, type2;
-    bool shows1 = false, shows2 = false;
-    QObject context;
-    WhenShown<UxInformationDialog>(&context, [&](UxInformationDialog* shown) {
-        dialog = shown;
-        window_title = shown->windowTitle();
-        shows1 = shown->GetDefaultButton1()->isVisible();
-        shows2 = shown->GetDefaultButton2()->isVisible();
-        type1 = shown->GetDefaultButton1()->property("uType").toString();
-        type2 = shown->GetDefaultButton2()->property("uType").toString();
-        if (answer == AnswerCloseButton)
-            ClickAsUser(shown->GetCloseButton());
-        else
-            ClickAsUser(answer == AnswerButton1 ? shown->GetDefaultButton1() : shown->GetDefaultButton2());
-    });
-
-    const UxInformationDialog::ReturnCode code =
-        UxInformationDialog::Show(QStringLiteral("Updates"), QStringLiteral(":/no/such/icon.png"),
-                                  QStringLiteral("New version"), QStringLiteral("Version 2 is ready."),
-                                  button1_text, button2_text, nullptr, button1_warning, button2_warning);
-
-    QCOMPARE(int(code), answer);
-    QCOMPARE(window_title, QStringLiteral("Updates"));
-    QCOMPARE(shows1, !button1_text.isEmpty());
-    QCOMPARE(shows2, !button2_text.isEmpty());
-    QCOMPARE(type1, button1_warning ? QStringLiteral("warning") : QStringLiteral("normal"));
-    QCOMPARE(type2, button2_warning ? QStringLiteral("warning") : QStringLiteral("normal"));
-    // A button does not close the dialog; it goes at the next turn of the event loop.
-    QVERIFY(dialog);
-    QCOMPARE(dialog->isVisible(), answer != AnswerCloseButton);
-    QTRY_VERIFY(!dialog);
-}
-
-void TestDialogs::informationShowEndsWhenDestroyed()
-{
-    QObject context;
-    WhenShown<UxInformationDialog>(&context, [](UxInformationDialog* dialog) { delete dialog; });
-    const UxInformationDialog::ReturnCode code =
-        UxInformationDialog::Show(QString(), QString(), QStringLiteral("Note"), QStringLiteral("Text"),
-                                  QStringLiteral("A"), QStringLiteral("B"), nullptr, false, false);
-    QCOMPARE(int(code), int(UxInformationDialog::ReturnCodeNone));
-    QCOMPARE(CountWindows<UxInformationDialog>(), 0);
-}
-
-QTEST_MAIN(TestDialogs)
-#include "tst_dialogs.moc"
+QTEST_MAIN(TestFixedColourDialogs)
+#include "tst_fixed_colour_dialogs.moc"

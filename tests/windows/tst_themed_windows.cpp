@@ -1,77 +1,30 @@
-#include <orvane/controls/buttons/button.h>
+// The themed frameless window: its parts, the resize band, maximise and restore, the
+// popup mode, the close button, centring and the colour types.
+#include "window_fixtures.h"
+
 #include <orvane/controls/buttons/ux_button_presets.h>
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/windows/frames/ux_shadow_border.h>
 #include <orvane/windows/windows/edge_resize_p.h>
 #include <orvane/windows/windows/ux_window.h>
-#include <orvane/windows/windows/window.h>
 
 #include <QApplication>
-#include <QCursor>
 #include <QLayout>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QQuickWidget>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTest>
-#include <QWindow>
 
 #include <memory>
 
 using orvane::StyleManager;
 using orvane::UxWindow;
-using orvane::Window;
-
-Q_DECLARE_METATYPE(QMargins)
-Q_DECLARE_METATYPE(Qt::CursorShape)
 
 namespace {
 
-const QRect kNormalGeometry(100, 100, 400, 300);
 // The default shadow of the themed frames.
 const QMargins kShadowMargins(20, 16, 20, 24);
-constexpr int kNoCursor = -1;
-
-// The pointer, as a person moves it: the cursor goes there, then the window gets the
-// move. Positions are global.
-void MoveTo(QWidget* window, const QPoint& global)
-{
-    QCursor::setPos(global);
-    QTest::mouseMove(window->windowHandle(), window->mapFromGlobal(global));
-}
-
-void PressAt(QWidget* window, const QPoint& global)
-{
-    MoveTo(window, global);
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, window->mapFromGlobal(global));
-}
-
-void ReleaseAt(QWidget* window, const QPoint& global)
-{
-    QCursor::setPos(global);
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, window->mapFromGlobal(global));
-}
-
-void Drag(QWidget* window, const QPoint& from, const QPoint& to)
-{
-    PressAt(window, from);
-    MoveTo(window, to);
-    ReleaseAt(window, to);
-}
-
-void ClickAt(QWidget* window, const QPoint& global)
-{
-    PressAt(window, global);
-    ReleaseAt(window, global);
-}
-
-// The cursor shape set on the window, or kNoCursor when none is.
-int CursorOf(const QWidget& window)
-{
-    return window.testAttribute(Qt::WA_SetCursor) ? int(window.cursor().shape()) : kNoCursor;
-}
 
 QRect Available()
 {
@@ -89,19 +42,6 @@ QPoint OnUxTitle(UxWindow& window)
 {
     QFrame* title = window.GetTitleFrame();
     return title->mapToGlobal(QPoint(title->width() / 2, title->height() / 2));
-}
-
-QPoint OnTitle(Window& window)
-{
-    auto* title = window.findChild<QFrame*>(QStringLiteral("title_frame_"));
-    return title->mapToGlobal(QPoint(title->width() / 3, title->height() / 2));
-}
-
-[[nodiscard]] bool ShowAt(QWidget& window, const QRect& geometry)
-{
-    window.setGeometry(geometry);
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
 }
 
 // Counts the polish calls that reach the style, whoever makes them.
@@ -140,12 +80,11 @@ void Run(UxWindow& window, const QList<int>& steps)
 
 }  // namespace
 
-class WindowsTest : public QObject {
+class TestThemedWindows : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
 
-    // The themed window.
     void uxWindowForm();
     void uxEdgeBand_data();
     void uxEdgeBand();
@@ -172,26 +111,15 @@ private slots:
     void uxCentring_data();
     void uxCentring();
     void uxFollowsColourTypes();
-
-    // The fixed-colour window.
-    void windowForm();
-    void windowEdgeBand_data();
-    void windowEdgeBand();
-    void windowResizeRefusesBelowMinimum();
-    void windowFullScreen();
-    void windowDragOutOfFullScreen();
-    void windowMoveBy_data();
-    void windowMoveBy();
-    void windowCloseButtonHides();
 };
 
-void WindowsTest::cleanup()
+void TestThemedWindows::cleanup()
 {
     StyleManager::GetInstance()->SetColorTypes(StyleManager::BaseColorBCNB, StyleManager::NeutralColorLight);
     QCursor::setPos(0, 0);
 }
 
-void WindowsTest::uxWindowForm()
+void TestThemedWindows::uxWindowForm()
 {
     UxWindow window;
     QCOMPARE(window.GetShadowMargins(), kShadowMargins);
@@ -232,7 +160,7 @@ void WindowsTest::uxWindowForm()
     QVERIFY(content != Body(window));
 }
 
-void WindowsTest::uxEdgeBand_data()
+void TestThemedWindows::uxEdgeBand_data()
 {
     // Points in the body, which is 360 x 260 inside the 400 x 300 window; the band is 4.
     QTest::addColumn<QPoint>("at");
@@ -254,7 +182,7 @@ void WindowsTest::uxEdgeBand_data()
     QTest::newRow("on the shadow") << QPoint(-1, 130) << kNoCursor << QMargins();
 }
 
-void WindowsTest::uxEdgeBand()
+void TestThemedWindows::uxEdgeBand()
 {
     QFETCH(QPoint, at);
     QFETCH(int, shape);
@@ -271,7 +199,7 @@ void WindowsTest::uxEdgeBand()
     QCOMPARE(window.geometry(), expected);
 }
 
-void WindowsTest::uxResizeStopsAtMinimum()
+void TestThemedWindows::uxResizeStopsAtMinimum()
 {
     UxWindow window;
     window.setMinimumSize(300, 200);
@@ -294,7 +222,7 @@ void WindowsTest::uxResizeStopsAtMinimum()
     QCOMPARE(window.geometry().bottom(), kNormalGeometry.top() + 200);
 }
 
-void WindowsTest::uxResizeBackToPressPoint()
+void TestThemedWindows::uxResizeBackToPressPoint()
 {
     UxWindow window;
     QVERIFY(ShowAt(window, kNormalGeometry));
@@ -309,7 +237,7 @@ void WindowsTest::uxResizeBackToPressPoint()
     QCOMPARE(window.geometry(), kNormalGeometry);
 }
 
-void WindowsTest::uxResizeSwitchedOff_data()
+void TestThemedWindows::uxResizeSwitchedOff_data()
 {
     QTest::addColumn<int>("margin");
     QTest::addColumn<bool>("resizeable");
@@ -319,7 +247,7 @@ void WindowsTest::uxResizeSwitchedOff_data()
     QTest::newRow("maximised by the button") << 4 << true << true;
 }
 
-void WindowsTest::uxResizeSwitchedOff()
+void TestThemedWindows::uxResizeSwitchedOff()
 {
     QFETCH(int, margin);
     QFETCH(bool, resizeable);
@@ -344,7 +272,7 @@ void WindowsTest::uxResizeSwitchedOff()
     QCOMPARE(window.geometry(), before.translated(30, 20));
 }
 
-void WindowsTest::uxMaximizeAndRestore_data()
+void TestThemedWindows::uxMaximizeAndRestore_data()
 {
     QTest::addColumn<QList<int>>("maximize");
     QTest::addColumn<QList<int>>("restore");
@@ -359,7 +287,7 @@ void WindowsTest::uxMaximizeAndRestore_data()
     QTest::newRow("ShowNormal without a maximise") << QList<int>{} << QList<int>{StepShowNormal};
 }
 
-void WindowsTest::uxMaximizeAndRestore()
+void TestThemedWindows::uxMaximizeAndRestore()
 {
     QFETCH(QList<int>, maximize);
     QFETCH(QList<int>, restore);
@@ -383,7 +311,7 @@ void WindowsTest::uxMaximizeAndRestore()
     QTRY_COMPARE(window.windowOpacity(), 1.0);
 }
 
-void WindowsTest::uxDoubleClickTitle_data()
+void TestThemedWindows::uxDoubleClickTitle_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("button_visible");
@@ -393,7 +321,7 @@ void WindowsTest::uxDoubleClickTitle_data()
     QTest::newRow("maximise button hidden") << true << false << false;
 }
 
-void WindowsTest::uxDoubleClickTitle()
+void TestThemedWindows::uxDoubleClickTitle()
 {
     QFETCH(bool, enabled);
     QFETCH(bool, button_visible);
@@ -417,7 +345,7 @@ void WindowsTest::uxDoubleClickTitle()
     QCOMPARE(window.geometry(), kNormalGeometry);
 }
 
-void WindowsTest::uxDragOutOfMaximize()
+void TestThemedWindows::uxDragOutOfMaximize()
 {
     UxWindow window;
     QVERIFY(ShowAt(window, kNormalGeometry));
@@ -441,7 +369,7 @@ void WindowsTest::uxDragOutOfMaximize()
     QCOMPARE(window.geometry(), restored.translated(40, 30));
 }
 
-void WindowsTest::restoredUnderCursorOnAnyScreen_data()
+void TestThemedWindows::restoredUnderCursorOnAnyScreen_data()
 {
     QTest::addColumn<QPoint>("screen_origin");
     QTest::newRow("screen at the origin") << QPoint(0, 0);
@@ -449,7 +377,7 @@ void WindowsTest::restoredUnderCursorOnAnyScreen_data()
     QTest::newRow("screen below, to the left") << QPoint(-1280, 1080);
 }
 
-void WindowsTest::restoredUnderCursorOnAnyScreen()
+void TestThemedWindows::restoredUnderCursorOnAnyScreen()
 {
     QFETCH(QPoint, screen_origin);
     // An 800 pixel wide maximised window, a 400 pixel wide normal one, the cursor 310
@@ -459,7 +387,7 @@ void WindowsTest::restoredUnderCursorOnAnyScreen()
     QCOMPARE(top_left, QPoint(cursor.x() - 155, screen_origin.y()));
 }
 
-void WindowsTest::uxPopupPress_data()
+void TestThemedWindows::uxPopupPress_data()
 {
     QTest::addColumn<bool>("popup");
     QTest::addColumn<QString>("where");
@@ -470,7 +398,7 @@ void WindowsTest::uxPopupPress_data()
     QTest::newRow("not a popup") << false << "other" << false;
 }
 
-void WindowsTest::uxPopupPress()
+void TestThemedWindows::uxPopupPress()
 {
     QFETCH(bool, popup);
     QFETCH(QString, where);
@@ -493,7 +421,7 @@ void WindowsTest::uxPopupPress()
     QCOMPARE(closed.count(), closes ? 1 : 0);
 }
 
-void WindowsTest::uxPopupEscapeAndDeactivate_data()
+void TestThemedWindows::uxPopupEscapeAndDeactivate_data()
 {
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("escape");
@@ -503,7 +431,7 @@ void WindowsTest::uxPopupEscapeAndDeactivate_data()
     QTest::newRow("deactivation, hidden") << false << false;
 }
 
-void WindowsTest::uxPopupEscapeAndDeactivate()
+void TestThemedWindows::uxPopupEscapeAndDeactivate()
 {
     QFETCH(bool, visible);
     QFETCH(bool, escape);
@@ -524,7 +452,7 @@ void WindowsTest::uxPopupEscapeAndDeactivate()
     QVERIFY(!window.isVisible());
 }
 
-void WindowsTest::uxPopupProperty()
+void TestThemedWindows::uxPopupProperty()
 {
     UxWindow window;
     PolishCounter style;
@@ -544,14 +472,14 @@ void WindowsTest::uxPopupProperty()
     window.setStyle(nullptr);
 }
 
-void WindowsTest::uxCloseButton_data()
+void TestThemedWindows::uxCloseButton_data()
 {
     QTest::addColumn<bool>("veto");
     QTest::newRow("closing") << false;
     QTest::newRow("vetoed") << true;
 }
 
-void WindowsTest::uxCloseButton()
+void TestThemedWindows::uxCloseButton()
 {
     QFETCH(bool, veto);
     UxWindow window;
@@ -571,7 +499,7 @@ void WindowsTest::uxCloseButton()
     QCOMPARE(closed.count(), veto ? 0 : 1);
 }
 
-void WindowsTest::uxDeletedFromClosedSlot()
+void TestThemedWindows::uxDeletedFromClosedSlot()
 {
     QPointer<UxWindow> window = new UxWindow;
     QVERIFY(ShowAt(*window, kNormalGeometry));
@@ -581,7 +509,7 @@ void WindowsTest::uxDeletedFromClosedSlot()
     QVERIFY(window.isNull());
 }
 
-void WindowsTest::uxShowFadesIn()
+void TestThemedWindows::uxShowFadesIn()
 {
     UxWindow window;
     window.setGeometry(kNormalGeometry);
@@ -594,7 +522,7 @@ void WindowsTest::uxShowFadesIn()
     QTRY_COMPARE(window.windowOpacity(), 1.0);
 }
 
-void WindowsTest::uxCentring_data()
+void TestThemedWindows::uxCentring_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("show");
@@ -612,7 +540,7 @@ void WindowsTest::uxCentring_data()
     QTest::newRow("ShowToCenter, widget gone") << "gone" << true << screen_centre;
 }
 
-void WindowsTest::uxCentring()
+void TestThemedWindows::uxCentring()
 {
     QFETCH(QString, target);
     QFETCH(bool, show);
@@ -634,7 +562,7 @@ void WindowsTest::uxCentring()
     QCOMPARE(window.pos(), top_left);
 }
 
-void WindowsTest::uxFollowsColourTypes()
+void TestThemedWindows::uxFollowsColourTypes()
 {
     StyleManager* manager = StyleManager::GetInstance();
     UxWindow window;
@@ -646,206 +574,5 @@ void WindowsTest::uxFollowsColourTypes()
     QCOMPARE(window.styleSheet(), manager->GetStyleSheet());
 }
 
-void WindowsTest::windowForm()
-{
-    Window window;
-    QCOMPARE(window.GetShadowWidth(), 10);
-    QCOMPARE(window.GetRadius(), 4);
-    QCOMPARE(window.GetResizeTriggerMargin(), 4);
-    QVERIFY(window.windowFlags().testFlag(Qt::Window));
-    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(window.GetContainer()->objectName(), QStringLiteral("container_"));
-
-    auto* title = window.findChild<QFrame*>(QStringLiteral("title_frame_"));
-    QVERIFY(title);
-    QCOMPARE(title->minimumHeight(), 36);
-    QCOMPARE(title->maximumHeight(), 36);
-    QCOMPARE(title->layout()->spacing(), 14);
-    QCOMPARE(title->layout()->contentsMargins(), QMargins(0, 0, 8, 0));
-    for (const char* name : {"min_button_", "max_button_", "close_button_"}) {
-        auto* button = title->findChild<orvane::Button*>(QLatin1String(name));
-        QVERIFY2(button, name);
-        QCOMPARE(button->minimumSize(), QSize(20, 20));
-        QCOMPARE(button->maximumSize(), QSize(20, 20));
-        QVERIFY(button->isFlat());
-        QCOMPARE(button->isHidden(), qstrcmp(name, "close_button_") != 0);
-    }
-    QVERIFY(title->findChild<orvane::Button*>(QStringLiteral("max_button_"))->isCheckable());
-    auto* left = window.findChild<QFrame*>(QStringLiteral("left_frame_"));
-    QVERIFY(left && left->isHidden());
-    QCOMPARE(left->minimumWidth(), 60);
-    QCOMPARE(left->maximumWidth(), 60);
-    window.SetLeftWidget(new QWidget);
-    QVERIFY(!left->isHidden());
-    QVERIFY(window.findChild<QFrame*>(QStringLiteral("right_frame_")));
-    QVERIFY(window.findChild<QFrame*>(QStringLiteral("content_frame_")));
-    window.SetContentLayoutMargins(QMargins(10, 10, 10, 10));
-    QCOMPARE(window.GetContentLayoutMargins(), QMargins(10, 10, 10, 10));
-}
-
-void WindowsTest::windowEdgeBand_data()
-{
-    // Points in the 400 x 300 window; the band is the shadow (10) plus the margin (4).
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("shape");
-    QTest::addColumn<QMargins>("moved");  // edges moved by a drag of (30, 20)
-
-    const int hor = Qt::SizeHorCursor, ver = Qt::SizeVerCursor;
-    const int fdiag = Qt::SizeFDiagCursor, bdiag = Qt::SizeBDiagCursor;
-    QTest::newRow("left, on the body") << QPoint(13, 150) << hor << QMargins(30, 0, 0, 0);
-    QTest::newRow("just inside the band") << QPoint(14, 150) << kNoCursor << QMargins();
-    QTest::newRow("right, on the shadow") << QPoint(395, 150) << hor << QMargins(0, 0, 30, 0);
-    QTest::newRow("just inside the right band") << QPoint(385, 150) << kNoCursor << QMargins();
-    QTest::newRow("top-left") << QPoint(2, 2) << fdiag << QMargins(30, 20, 0, 0);
-    QTest::newRow("bottom-left") << QPoint(13, 286) << bdiag << QMargins(30, 0, 0, 20);
-    QTest::newRow("top-right") << QPoint(386, 13) << bdiag << QMargins(0, 20, 30, 0);
-    QTest::newRow("bottom-right") << QPoint(399, 299) << fdiag << QMargins(0, 0, 30, 20);
-    QTest::newRow("top, over the title bar") << QPoint(200, 12) << ver << QMargins(0, 20, 0, 0);
-    QTest::newRow("bottom") << QPoint(200, 290) << ver << QMargins(0, 0, 0, 20);
-}
-
-void WindowsTest::windowEdgeBand()
-{
-    QFETCH(QPoint, at);
-    QFETCH(int, shape);
-    QFETCH(QMargins, moved);
-    Window window;
-    QVERIFY(ShowAt(window, kNormalGeometry));
-    const QPoint start = window.mapToGlobal(at);
-
-    MoveTo(&window, start);
-    QCOMPARE(CursorOf(window), shape);
-
-    Drag(&window, start, start + QPoint(30, 20));
-    const QRect expected = kNormalGeometry.adjusted(moved.left(), moved.top(), moved.right(), moved.bottom());
-    QCOMPARE(window.geometry(), expected);
-}
-
-void WindowsTest::windowResizeRefusesBelowMinimum()
-{
-    Window window;
-    window.setMinimumSize(300, 200);
-    QVERIFY(ShowAt(window, kNormalGeometry));
-    const QPoint left_edge = window.mapToGlobal(QPoint(5, 150));
-
-    MoveTo(&window, left_edge);
-    PressAt(&window, left_edge);
-    MoveTo(&window, left_edge + QPoint(60, 0));
-    QCOMPARE(window.geometry(), kNormalGeometry.adjusted(60, 0, 0, 0));
-    // Too narrow: the window waits at its last geometry...
-    MoveTo(&window, left_edge + QPoint(150, 0));
-    QCOMPARE(window.geometry(), kNormalGeometry.adjusted(60, 0, 0, 0));
-    // ...and follows again once the drag comes back.
-    MoveTo(&window, left_edge + QPoint(90, 0));
-    ReleaseAt(&window, left_edge + QPoint(90, 0));
-    QCOMPARE(window.geometry(), kNormalGeometry.adjusted(90, 0, 0, 0));
-}
-
-void WindowsTest::windowFullScreen()
-{
-    Window window;
-    window.SetMaxButtonVisible(true);
-    QVERIFY(ShowAt(window, kNormalGeometry));
-    auto* max_button = window.findChild<orvane::Button*>(QStringLiteral("max_button_"));
-
-    window.SetMaxButtonChecked(true);
-    QTRY_VERIFY(window.isFullScreen());
-    QCOMPARE(window.GetShadowWidth(), 0);
-    QCOMPARE(window.GetRadius(), 0);
-    QCOMPARE(window.GetResizeTriggerMargin(), 0);
-    QCOMPARE(max_button->property("uSelfDefinedData").toString(), QStringLiteral("restore"));
-    MoveTo(&window, window.mapToGlobal(QPoint(1, 1)));
-    QCOMPARE(CursorOf(window), kNoCursor);
-
-    // A double-click on the title toggles the button, and so leaves full screen.
-    const QPoint title = OnTitle(window);
-    MoveTo(&window, title);
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, window.mapFromGlobal(title));
-    QVERIFY(!max_button->isChecked());
-    QTRY_VERIFY(!window.isFullScreen());
-    QCOMPARE(window.GetShadowWidth(), 10);
-    QCOMPARE(window.GetRadius(), 4);
-    QCOMPARE(window.GetResizeTriggerMargin(), 4);
-    QCOMPARE(max_button->property("uSelfDefinedData").toString(), QStringLiteral("maxsize"));
-    QTRY_COMPARE(window.geometry(), kNormalGeometry);
-}
-
-void WindowsTest::windowDragOutOfFullScreen()
-{
-    Window window;
-    QVERIFY(ShowAt(window, kNormalGeometry));
-    window.SetMaxButtonChecked(true);
-    QTRY_VERIFY(window.isFullScreen());
-    QTRY_COMPARE(window.geometry(), QGuiApplication::primaryScreen()->geometry());
-    const QPoint press(300, OnTitle(window).y());
-
-    PressAt(&window, press);
-    MoveTo(&window, press + QPoint(10, 2));
-    QVERIFY(!window.isFullScreen());
-    QCOMPARE(window.GetShadowWidth(), 10);
-    const int share = 310 * kNormalGeometry.width() / QGuiApplication::primaryScreen()->geometry().width();
-    QTRY_COMPARE(window.pos(), QPoint(310 - share, 0));
-
-    MoveTo(&window, press + QPoint(40, 30));
-    ReleaseAt(&window, press + QPoint(40, 30));
-    QCOMPARE(window.pos(), QPoint(310 - share, 0) + QPoint(40, 30));
-}
-
-void WindowsTest::windowMoveBy_data()
-{
-    QTest::addColumn<QString>("on");
-    QTest::addColumn<bool>("drag_all");
-    QTest::addColumn<bool>("moves");
-    QTest::newRow("title bar") << "title" << false << true;
-    QTest::newRow("left column") << "left" << false << true;
-    QTest::newRow("body") << "body" << false << false;
-    QTest::newRow("body, drag all") << "body" << true << true;
-    QTest::newRow("button, drag all") << "button" << true << false;
-    QTest::newRow("Qt Quick view, drag all") << "quick" << true << false;
-}
-
-void WindowsTest::windowMoveBy()
-{
-    QFETCH(QString, on);
-    QFETCH(bool, drag_all);
-    QFETCH(bool, moves);
-    Window window;
-    window.SetDragAllEnabled(drag_all);
-    auto* left = new QWidget;
-    window.SetLeftWidget(left);
-    auto* body = new QWidget;
-    body->setMinimumSize(100, 60);
-    window.SetContentWidget(body);
-    auto* button = new orvane::Button;
-    window.SetContentWidget(button);
-    auto* quick = new QQuickWidget;
-    window.SetContentWidget(quick);
-    QVERIFY(ShowAt(window, kNormalGeometry));
-
-    QWidget* target = quick;
-    if (on == "left") target = left;
-    if (on == "body") target = body;
-    if (on == "button") target = button;
-    const QPoint start = on == "title" ? OnTitle(window) : target->mapToGlobal(target->rect().center());
-    MoveTo(&window, start);
-    Drag(&window, start, start + QPoint(30, 20));
-    QCOMPARE(window.geometry(), moves ? kNormalGeometry.translated(30, 20) : kNormalGeometry);
-}
-
-void WindowsTest::windowCloseButtonHides()
-{
-    Window window;
-    QVERIFY(ShowAt(window, kNormalGeometry));
-    QSignalSpy clicked(&window, &Window::CloseButtonClicked);
-    QSignalSpy will_close(&window, &Window::SignalWillClose);
-    auto* close = window.findChild<orvane::Button*>(QStringLiteral("close_button_"));
-
-    ClickAt(&window, close->mapToGlobal(close->rect().center()));
-    QVERIFY(window.isHidden());
-    QCOMPARE(clicked.count(), 1);
-    QCOMPARE(will_close.count(), 0);
-    QVERIFY(ShowAt(window, kNormalGeometry));  // alive for reuse
-}
-
-QTEST_MAIN(WindowsTest)
-#include "tst_windows.moc"
+QTEST_MAIN(TestThemedWindows)
+#include "tst_themed_windows.moc"

@@ -1,0 +1,459 @@
+// The fixed-colour menu: its rows and separators, clicks, submenus, dismissal, and the
+// caller's slots that clear or delete it.
+#include "menu_fixtures.h"
+
+#include <orvane/controls/labels/label.h>
+#include <orvane/windows/menus/menu.h>
+#include <orvane/windows/menus/menu_item.h>
+#include <orvane/windows/menus/menu_separator.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+
+using orvane::Label;
+using orvane::Menu;
+using orvane::MenuItem;
+using orvane::MenuSeparator;
+using orvane::UxMenu;
+
+Q_DECLARE_METATYPE(QMargins)
+
+namespace {
+
+const QPoint kMenuAt(60, 60);
+constexpr int kRowWidth = 160;
+
+MenuItem* NewRow(const QString& text, const QVariant& item_enum = QVariant())
+{
+    auto* row = new MenuItem;
+    row->SetText(text);
+    row->setMinimumWidth(kRowWidth);
+    if (item_enum.isValid()) row->setProperty("uItemEnum", item_enum);
+    return row;
+}
+
+QString TextOf(MenuItem* row)
+{
+    return row->findChild<Label*>(QStringLiteral("text_label_"))->Text();
+}
+
+// A fixed-colour menu with a plain row (enum 1), a row without an enum and a row whose
+// submenu holds one row (enum 21), beside a host window for presses elsewhere.
+struct MenuFixture {
+    MenuFixture()
+    {
+        host.setGeometry(kHostGeometry);
+        host.show();
+        plain = NewRow(QStringLiteral("Plain"), 1);
+        no_enum = NewRow(QStringLiteral("No enum"));
+        parent_row = NewRow(QStringLiteral("More"));
+        submenu = new Menu;
+        sub_row = NewRow(QStringLiteral("Inner"), 21);
+        submenu->AddItem(sub_row);
+        parent_row->SetAttachedMenu(submenu);
+        menu->AddItem(plain);
+        menu->AddItem(no_enum);
+        menu->AddItem(parent_row);
+        menu->move(kMenuAt);
+        menu->show();
+    }
+    bool Exposed() { return QTest::qWaitForWindowExposed(&host) && QTest::qWaitForWindowExposed(menu.get()); }
+    bool OpenSubmenu()
+    {
+        MoveTo(menu.get(), CentreOf(parent_row));
+        return submenu->isVisible() && QTest::qWaitForWindowExposed(submenu);
+    }
+
+    QWidget host;
+    std::unique_ptr<Menu> menu = std::make_unique<Menu>();
+    MenuItem* plain = nullptr;
+    MenuItem* no_enum = nullptr;
+    MenuItem* parent_row = nullptr;
+    Menu* submenu = nullptr;
+    MenuItem* sub_row = nullptr;
+};
+
+}  // namespace
+
+class TestFixedColourMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void menuItemForm();
+    void menuItemMargins_data();
+    void menuItemMargins();
+    void menuSeparatorForm();
+    void clickClosesTheMenuThenReportsTheEnum_data();
+    void clickClosesTheMenuThenReportsTheEnum();
+    void submenuOpensBesideItsRowAndHidesWhenLeft();
+    void submenuRowReportsThroughBothMenus();
+    void outsidePressRules();
+    void itemSettersChangeTheFirstMatch();
+    void applicationDeactivationDismissesEveryMenu();
+    void slotMayClearOrDeleteTheMenu_data();
+    void slotMayClearOrDeleteTheMenu();
+    void destroyedSubmenuIsForgotten();
+};
+
+void TestFixedColourMenus::cleanup()
+{
+    QCursor::setPos(0, 0);
+}
+
+void TestFixedColourMenus::menuItemForm()
+{
+    MenuItem row;
+    QCOMPARE(row.objectName(), QStringLiteral("MenuItem"));
+    QCOMPARE(row.height(), 31);
+    QCOMPARE(row.minimumHeight(), 31);
+    QCOMPARE(row.maximumHeight(), 31);
+    auto* layout = qobject_cast<QHBoxLayout*>(row.layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->objectName(), QStringLiteral("horizontalLayout"));
+    QCOMPARE(layout->spacing(), 0);
+    QCOMPARE(layout->contentsMargins(), QMargins());
+    // Icon, spacer, text, spacer, shortcut, indicator.
+    QCOMPARE(layout->count(), 6);
+    QCOMPARE(layout->itemAt(0)->widget(), row.GetLeftIcon());
+    QCOMPARE(layout->itemAt(0)->widget()->objectName(), QStringLiteral("left_icon_label_"));
+    QCOMPARE(layout->itemAt(2)->widget()->objectName(), QStringLiteral("text_label_"));
+    QCOMPARE(layout->itemAt(4)->widget()->objectName(), QStringLiteral("shotcut_label_"));
+    QCOMPARE(layout->itemAt(5)->widget()->objectName(), QStringLiteral("right_icon_label_"));
+    QVERIFY(layout->itemAt(1)->spacerItem());
+    QVERIFY(layout->itemAt(3)->spacerItem());
+    QCOMPARE(row.GetLeftIcon()->size(), QSize(16, 16));
+    QCOMPARE(layout->itemAt(5)->widget()->size(), QSize(12, 12));
+    QVERIFY(row.GetLeftIcon()->isHidden());
+    QVERIFY(layout->itemAt(4)->widget()->isHidden());
+    QVERIFY(layout->itemAt(5)->widget()->isHidden());
+    QVERIFY(!row.GetAttachedMenu());
+
+    row.SetText(QStringLiteral("Open"));
+    QCOMPARE(TextOf(&row), QStringLiteral("Open"));
+    row.SetShotcut(QStringLiteral("Ctrl+O"));
+    QCOMPARE(qobject_cast<QLabel*>(layout->itemAt(4)->widget())->text(), QStringLiteral("Ctrl+O"));
+    QVERIFY(!layout->itemAt(4)->widget()->isHidden());
+    QCOMPARE(layout->itemAt(1)->geometry().width(), 0);  // not laid out yet: sizes below
+    QCOMPARE(layout->itemAt(1)->sizeHint().width(), 8);
+    QCOMPARE(layout->itemAt(3)->sizeHint().width(), 20);
+
+    MenuItem named;
+    named.setObjectName(QStringLiteral("mine"));
+    QCOMPARE(MenuItem(&named).objectName(), QStringLiteral("MenuItem"));
+}
+
+void TestFixedColourMenus::menuItemMargins_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("submenu");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QMargins>("margins");
+    QTest::addColumn<int>("text_spacing");
+
+    QTest::newRow("bare") << false << QString() << false << false << QMargins(16, 0, 24, 0) << 0;
+    QTest::newRow("icon") << true << QString() << false << false << QMargins(12, 0, 24, 0) << 0;
+    QTest::newRow("shortcut") << false << QStringLiteral("Ctrl+C") << false << false << QMargins(16, 0, 12, 0)
+                              << 20;
+    QTest::newRow("submenu") << false << QString() << true << false << QMargins(16, 0, 12, 0) << 0;
+    QTest::newRow("shortcut and submenu")
+        << true << QStringLiteral("F2") << true << false << QMargins(12, 0, 12, 0) << 20;
+    QTest::newRow("custom bare") << false << QString() << false << true << QMargins(16, 10, 24, 10) << 0;
+    QTest::newRow("custom icon") << true << QString() << false << true << QMargins(12, 10, 24, 10) << 0;
+}
+
+void TestFixedColourMenus::menuItemMargins()
+{
+    QFETCH(bool, icon);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, submenu);
+    QFETCH(bool, custom);
+    QFETCH(QMargins, margins);
+    QFETCH(int, text_spacing);
+
+    MenuItem row;
+    row.SetCustomMarginsAndSpacings(custom);
+    QCOMPARE(row.contentsMargins(), QMargins(16, 0, 24, 0));  // stored only
+    if (submenu) row.SetAttachedMenu(new Menu);
+    row.SetShotcut(shortcut);
+    row.SetLeftIconVisible(icon);
+    QCOMPARE(row.contentsMargins(), margins);
+    QCOMPARE(row.layout()->itemAt(1)->sizeHint().width(), 8);
+    QCOMPARE(row.layout()->itemAt(3)->sizeHint().width(), text_spacing);
+
+    // Clearing the shortcut again gives the margin of a row without one.
+    row.SetShotcut(QString());
+    QVERIFY(row.layout()->itemAt(4)->widget()->isHidden());
+    QCOMPARE(row.contentsMargins().right(), submenu ? 12 : 24);
+    QCOMPARE(row.height(), 31);
+}
+
+void TestFixedColourMenus::menuSeparatorForm()
+{
+    MenuSeparator separator;
+    QCOMPARE(separator.objectName(), QStringLiteral("MenuSeparator"));
+    QCOMPARE(separator.minimumHeight(), 1);
+    QCOMPARE(separator.maximumHeight(), 1);
+    QCOMPARE(separator.layout()->objectName(), QStringLiteral("horizontalLayout"));
+    QCOMPARE(separator.layout()->contentsMargins(), QMargins());
+    auto* line = separator.findChild<QFrame*>(QStringLiteral("line_"));
+    QVERIFY(line);
+    QCOMPARE(line->frameShape(), QFrame::HLine);
+    QCOMPARE(line->frameShadow(), QFrame::Plain);
+    QCOMPARE(line->lineWidth(), 0);
+    QCOMPARE(line->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(line->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+
+    Menu menu;
+    menu.AddSeparator(9);
+    auto* added = menu.findChild<MenuSeparator*>();
+    QVERIFY(added);
+    QCOMPARE(added->property("uItemEnum").toInt(), 9);
+    QCOMPARE(added->parentWidget(), menu.GetContainer());
+}
+
+void TestFixedColourMenus::clickClosesTheMenuThenReportsTheEnum_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("item_enum");
+    QTest::newRow("with enum") << 0 << 1;
+    QTest::newRow("without enum") << 1 << 0;
+}
+
+void TestFixedColourMenus::clickClosesTheMenuThenReportsTheEnum()
+{
+    QFETCH(int, row);
+    QFETCH(int, item_enum);
+    MenuFixture f;
+    QVERIFY(f.Exposed());
+    QVERIFY(f.menu->windowFlags().testFlag(Qt::Tool));
+    QSignalSpy will_close(f.menu.get(), &Menu::SignalWillClose);
+    QList<int> reported;
+    QList<bool> visible_then;
+    connect(f.menu.get(), &Menu::MenuItemClicked, this, [&](int e) {
+        reported.append(e);
+        visible_then.append(f.menu->isVisible());
+    });
+
+    ClickAt(f.menu.get(), CentreOf(row == 0 ? f.plain : f.no_enum));
+    QCOMPARE(reported, QList<int>{item_enum});
+    QCOMPARE(visible_then, QList<bool>{false});
+    QCOMPARE(will_close.count(), 1);
+}
+
+void TestFixedColourMenus::submenuOpensBesideItsRowAndHidesWhenLeft()
+{
+    MenuFixture f;
+    QVERIFY(f.Exposed());
+    QCOMPARE(f.submenu->parentWidget(), f.parent_row);
+    QVERIFY(f.submenu->isWindow());
+    QVERIFY(f.submenu->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(!f.parent_row->findChild<QWidget*>(QStringLiteral("right_icon_label_"))->isHidden());
+    QSignalSpy clicked(f.parent_row, &MenuItem::clicked);
+    QSignalSpy reported(f.menu.get(), &Menu::MenuItemClicked);
+
+    QVERIFY(f.OpenSubmenu());
+    QCOMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("true"));
+    // Half the default 10-pixel shadow overlaps the row.
+    QCOMPARE(f.submenu->pos(), f.parent_row->mapToGlobal(QPoint(f.parent_row->width() - 5, 0)));
+
+    // A click on the row only keeps its submenu open.
+    ClickAt(f.menu.get(), CentreOf(f.parent_row));
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(reported.count(), 0);
+    QVERIFY(f.menu->isVisible());
+    QVERIFY(f.submenu->isVisible());
+
+    // Into the submenu: the row stays highlighted.
+    MoveTo(f.submenu, CentreOf(f.sub_row));
+    QTRY_COMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("true"));
+    QVERIFY(f.submenu->isVisible());
+
+    // Away over another row, then over another window: the submenu goes.
+    MoveTo(f.menu.get(), CentreOf(f.plain));
+    MoveTo(f.menu.get(), CentreOf(f.plain) + QPoint(1, 0));
+    QTRY_VERIFY(!f.submenu->isVisible());
+    QCOMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("false"));
+    QVERIFY(f.OpenSubmenu());
+    MoveTo(&f.host, kHostGeometry.center());
+    MoveTo(&f.host, kHostGeometry.center() + QPoint(1, 0));
+    QTRY_VERIFY(!f.submenu->isVisible());
+}
+
+void TestFixedColourMenus::submenuRowReportsThroughBothMenus()
+{
+    MenuFixture f;
+    QVERIFY(f.Exposed());
+    QVERIFY(f.OpenSubmenu());
+    QStringList order;
+    connect(f.submenu, &Menu::MenuItemClicked, this,
+            [&](int e) { order.append(QStringLiteral("sub %1 %2").arg(e).arg(f.submenu->isVisible())); });
+    connect(f.menu.get(), &Menu::MenuItemClicked, this,
+            [&](int e) { order.append(QStringLiteral("top %1 %2").arg(e).arg(f.menu->isVisible())); });
+
+    ClickAt(f.submenu, CentreOf(f.sub_row));
+    QCOMPARE(order, (QStringList{QStringLiteral("sub 21 0"), QStringLiteral("top 21 0")}));
+    QVERIFY(!f.submenu->isVisible());
+}
+
+void TestFixedColourMenus::outsidePressRules()
+{
+    MenuFixture f;
+    QVERIFY(f.Exposed());
+    QVERIFY(f.OpenSubmenu());
+
+    // A press on the parent row keeps the submenu; one in the body keeps the menu.
+    ClickAt(f.menu.get(), f.parent_row->mapToGlobal(QPoint(10, f.parent_row->height() / 2)));
+    QVERIFY(f.submenu->isVisible());
+    QVERIFY(f.menu->isVisible());
+    // The submenu counts as part of the menu.
+    QTest::mousePress(f.submenu->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(f.menu->isVisible());
+    QTest::mouseRelease(f.submenu->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+
+    // The shadow margin is outside: it closes the menu, and the submenu with it.
+    const QPoint on_shadow = f.menu->geometry().topLeft() + QPoint(3, 3);
+    QSignalSpy will_close(f.menu.get(), &Menu::SignalWillClose);
+    ClickAt(f.menu.get(), on_shadow);
+    QVERIFY(!f.menu->isVisible());
+    QVERIFY(!f.submenu->isVisible());
+    QCOMPARE(will_close.count(), 1);
+
+    // A press in another window closes a shown menu; it can be shown again.
+    f.menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.menu.get()));
+    ClickAt(&f.host, kHostGeometry.center());
+    QVERIFY(!f.menu->isVisible());
+    QCOMPARE(will_close.count(), 2);
+}
+
+void TestFixedColourMenus::itemSettersChangeTheFirstMatch()
+{
+    Menu menu;
+    auto* parent_row = NewRow(QStringLiteral("More"), 5);
+    auto* submenu = new Menu;
+    auto* inner = NewRow(QStringLiteral("Inner"), 7);
+    submenu->AddItem(inner);
+    submenu->AddSeparator(3);
+    parent_row->SetAttachedMenu(submenu);
+    auto* later = NewRow(QStringLiteral("Later"), 7);
+    menu.AddItem(parent_row);
+    menu.AddItem(later);
+    menu.AddSeparator(3);
+    auto* outer_separator = menu.GetContainer()->layout()->itemAt(2)->widget();
+
+    // Depth first: the submenu's row and separator come before the later ones.
+    menu.SetItemText(7, QStringLiteral("Changed"));
+    QCOMPARE(TextOf(inner), QStringLiteral("Changed"));
+    QCOMPARE(TextOf(later), QStringLiteral("Later"));
+    menu.SetItemObjectName(7, QStringLiteral("renamed"));
+    QCOMPARE(inner->objectName(), QStringLiteral("renamed"));
+    QCOMPARE(later->objectName(), QStringLiteral("MenuItem"));
+    menu.SetItemVisible(7, false);
+    QVERIFY(inner->isHidden());
+    QVERIFY(!later->isHidden());
+    menu.SetSeparatorVisible(3, false);
+    QVERIFY(submenu->findChild<MenuSeparator*>()->isHidden());
+    QVERIFY(!outer_separator->isHidden());
+
+    // No match: nothing.
+    menu.SetItemText(99, QStringLiteral("none"));
+    QCOMPARE(TextOf(later), QStringLiteral("Later"));
+}
+
+void TestFixedColourMenus::applicationDeactivationDismissesEveryMenu()
+{
+    MenuFixture f;
+    UxMenuFixture ux;
+    QVERIFY(f.Exposed());
+    QVERIFY(ux.ShowAt(QPoint(300, 60)));
+    QSignalSpy ux_closed(ux.menu.get(), &UxMenu::SignalClosed);
+    QVERIFY(f.OpenSubmenu());
+
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &deactivate);
+    QVERIFY(!f.menu->isVisible());
+    QVERIFY(!f.submenu->isVisible());
+    QVERIFY(!ux.menu->isVisible());
+    QCOMPARE(ux_closed.count(), 0);  // hidden, not closed
+}
+
+void TestFixedColourMenus::slotMayClearOrDeleteTheMenu_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("clear and refill") << QStringLiteral("clear");
+    QTest::newRow("delete the menu") << QStringLiteral("delete menu");
+    QTest::newRow("delete the row") << QStringLiteral("delete row");
+}
+
+void TestFixedColourMenus::slotMayClearOrDeleteTheMenu()
+{
+    QFETCH(QString, action);
+    MenuFixture f;
+    QVERIFY(f.Exposed());
+    QPointer<Menu> menu(f.menu.get());
+    QPointer<MenuItem> old_row(f.plain);
+    QPointer<Menu> old_submenu(f.submenu);
+    MenuItem* fresh = nullptr;
+    int reports = 0;
+    bool kept_until_its_signal_ends = false;
+    if (action == QStringLiteral("delete row")) {
+        // The caller's own connection, made before the menu's.
+        auto* row = NewRow(QStringLiteral("Self-deleting"), 4);
+        connect(row, &MenuItem::clicked, this, [row] { delete row; });
+        f.menu->AddItem(row);
+        old_row = row;
+        f.menu->adjustSize();
+    }
+    connect(f.menu.get(), &Menu::MenuItemClicked, this, [&](int) {
+        ++reports;
+        if (action == QStringLiteral("clear")) {
+            menu->Clear();
+            kept_until_its_signal_ends = old_row && old_row->isHidden();
+            fresh = NewRow(QStringLiteral("Fresh"), 1);
+            menu->AddItem(fresh);
+            menu->SetItemText(1, QStringLiteral("Refilled"));
+        } else if (action == QStringLiteral("delete menu")) {
+            f.menu.reset();
+        }
+    });
+
+    QTRY_VERIFY(old_row->isVisible());
+    ClickAt(f.menu.get(), CentreOf(old_row));
+    if (action == QStringLiteral("clear")) {
+        QCOMPARE(reports, 1);
+        QVERIFY(kept_until_its_signal_ends);
+        QCOMPARE(TextOf(fresh), QStringLiteral("Refilled"));
+        QTRY_VERIFY(!old_row);
+        QTRY_VERIFY(!old_submenu);
+        QCOMPARE(menu->GetContainer()->layout()->count(), 1);
+    } else if (action == QStringLiteral("delete menu")) {
+        QCOMPARE(reports, 1);
+        QVERIFY(!menu);
+        QVERIFY(!old_row);
+    } else {
+        QVERIFY(!old_row);
+        QVERIFY(menu);
+    }
+}
+
+void TestFixedColourMenus::destroyedSubmenuIsForgotten()
+{
+    MenuFixture f;
+    QVERIFY(f.Exposed());
+    QVERIFY(f.OpenSubmenu());
+    delete f.submenu;
+    QVERIFY(!f.parent_row->GetAttachedMenu());
+
+    QSignalSpy clicked(f.parent_row, &MenuItem::clicked);
+    MoveTo(f.menu.get(), CentreOf(f.plain));
+    ClickAt(f.menu.get(), CentreOf(f.parent_row));
+    QCOMPARE(clicked.count(), 1);  // an ordinary row now
+}
+
+QTEST_MAIN(TestFixedColourMenus)
+#include "tst_fixed_colour_menus.moc"

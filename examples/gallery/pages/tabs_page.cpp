@@ -9,8 +9,8 @@
 #include <orvane/views/tabs/ux_tab_bar.h>
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
-#include <QTimer>
 
 namespace gallery {
 
@@ -42,6 +42,14 @@ QFont TabFont()
 QStringList TabTexts()
 {
     return {Text("GALLERY_TABS_MESSAGES"), Text("GALLERY_TABS_CONTACTS"), Text("GALLERY_TABS_FILES")};
+}
+
+// The text of page `number` (from 1), in the middle of the page.
+QLabel* NumberedPage(int number)
+{
+    auto* page = new QLabel(Text("GALLERY_TABS_PAGE_TEXT").arg(number));
+    page->setAlignment(Qt::AlignCenter);
+    return page;
 }
 
 UxTabBar* MakeThemedBar(bool icons, int current)
@@ -93,30 +101,39 @@ void TabsPage::AddFixedColourBars()
 void TabsPage::AddScrollingStrips()
 {
     QGridLayout* section = AddSection(Text("GALLERY_TABS_SCROLLING"));
-    auto* strip = new ScrollTabBarWithMenu;
-    strip->setFixedSize(kStripWidth, kStripHeight);
-    for (int i = 0; i < kStripTabs; ++i) strip->AddTab(Text("GALLERY_TABS_NUMBERED").arg(i + 1));
-    // The strip lays itself out for overflow only when asked, once it has its size.
-    QTimer::singleShot(0, strip, [strip] { strip->UpdateTabLayout(); });
-    AddRow(section, Text("GALLERY_TABS_OVERFLOWING"), {strip});
+    strip_ = new ScrollTabBarWithMenu;
+    strip_->setFixedSize(kStripWidth, kStripHeight);
+    for (int i = 0; i < kStripTabs; ++i) strip_->AddTab(Text("GALLERY_TABS_NUMBERED").arg(i + 1));
+    strip_->installEventFilter(this);
+    AddRow(section, Text("GALLERY_TABS_OVERFLOWING"), {strip_});
 
-    auto* frame = new TabFrame;
-    frame->setFixedSize(kFrameSize);
-    for (int i = 0; i < kFramePages; ++i) {
-        auto* page = new QLabel(Text("GALLERY_TABS_PAGE_TEXT").arg(i + 1));
-        page->setAlignment(Qt::AlignCenter);
-        frame->AddTab(page, QString(), Text("GALLERY_TABS_NUMBERED").arg(i + 1));
-    }
-    frame->SetCurrentTab(1);
-    QTimer::singleShot(0, frame, [frame] { frame->UpdateTabLayout(); });
-    AddRow(section, Text("GALLERY_TABS_FRAME"), {frame});
+    frame_ = new TabFrame;
+    frame_->setFixedSize(kFrameSize);
+    for (int i = 0; i < kFramePages; ++i)
+        frame_->AddTab(NumberedPage(i + 1), QString(), Text("GALLERY_TABS_NUMBERED").arg(i + 1));
+    frame_->SetCurrentTab(1);
+    frame_->installEventFilter(this);
+    AddRow(section, Text("GALLERY_TABS_FRAME"), {frame_});
 
     auto* widget = new TabWidget;
     widget->setFixedSize(kFrameSize);
     for (int i = 0; i < kFramePages; ++i)
-        widget->addTab(new QLabel(Text("GALLERY_TABS_PAGE_TEXT").arg(i + 1)),
-                       Text("GALLERY_TABS_NUMBERED").arg(i + 1));
+        widget->addTab(NumberedPage(i + 1), Text("GALLERY_TABS_NUMBERED").arg(i + 1));
     AddRow(section, Text("GALLERY_TABS_WIDGET"), {widget});
+}
+
+// A widget is shown after its own layout has placed its children, so the frame's strip
+// has its final width by then as well.
+bool TabsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (strip_ != nullptr && watched == strip_) {
+            strip_->UpdateTabLayout();
+        } else if (frame_ != nullptr && watched == frame_) {
+            frame_->UpdateTabLayout();
+        }
+    }
+    return GalleryPage::eventFilter(watched, event);
 }
 
 }  // namespace gallery

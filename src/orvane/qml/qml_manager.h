@@ -13,7 +13,9 @@ namespace orvane {
 // 1.0: "SkinManager", "TranslationManager", "QmlNativeTooltip" and "QmlEventManager".
 // Every engine gets the library's own instance, kept in C++ ownership so that no engine
 // deletes it. Engines may live side by side: qmlEngine() of an instance names the engine
-// that took it last (Qt keeps one engine per object and would otherwise warn).
+// that took it last, and none once that engine is gone (Qt keeps one engine per object
+// and would otherwise warn). So do not give an instance a context of your own with
+// QQmlEngine::setContextForObject: the next engine that takes it deletes that context.
 //
 // Initialize creates SkinManager and TranslationManager, and so reads the translation
 // table: register the resources first.

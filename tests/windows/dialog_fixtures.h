@@ -1,12 +1,15 @@
 #pragma once
 
-// What the fixed-colour and the themed dialog tests share: a click as a person makes it,
-// and looks at the parts a dialog is built of.
+// What the dialog tests share: where a test's own window stands, a click as a person
+// makes it, and looks at the parts a dialog is built of.
 
 #include <QCursor>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+
+// Where a test puts a window of its own.
+inline constexpr QPoint kWindowAt(100, 100);
 
 // Moves the pointer onto `widget` and clicks it, through its window, as a user would.
 inline void ClickAsUser(QWidget* widget)

@@ -1,0 +1,459 @@
+// The chat editor under the pointer and from the clipboard: reply rows, hover, links,
+// pictures, the copy menu, paste and drop.
+#include "rich_edit_fixtures.h"
+
+#include <orvane/controls/scroll/scroll_bar.h>
+#include <orvane/input/chat/rich_edit.h>
+#include <orvane/input/chat/rich_edit_format.h>
+#include <orvane/utils/text_functions.h>
+#include <orvane/views/viewer/image_viewer.h>
+#include <orvane/windows/menus/menu.h>
+#include <orvane/windows/menus/menu_item.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+const QString kLinkColour = QStringLiteral("#4bc4fc");
+
+// Records what QDesktopServices is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened.append(url); }
+};
+
+// Counts the style passes a widget gets.
+class CountingStyle : public QProxyStyle {
+public:
+    int polishes = 0;
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override
+    {
+        ++polishes;
+        QProxyStyle::polish(widget);
+    }
+};
+
+QStringList ImageNames(RichEdit* editor)
+{
+    QStringList names;
+    for (const QTextCharFormat& entry : Content(editor)) {
+        if (entry.objectType() == RichEditImageObject) names << entry.stringProperty(QTextFormat::ImageName);
+    }
+    return names;
+}
+
+QString WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    file.write(content);
+    return path;
+}
+
+}  // namespace
+
+class RichEditPointerAndPasteTest : public QObject, private RichEditFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void replyRowUnderTheRelease_data();
+    void replyRowUnderTheRelease();
+    void hoverRepolishesOnlyWhenTheRowChanges_data();
+    void hoverRepolishesOnlyWhenTheRowChanges();
+    void editorDeletedFromItsSignals_data();
+    void editorDeletedFromItsSignals();
+    void pictureUnderThePointer();
+    void clickedLinks_data();
+    void clickedLinks();
+    void menuCopiesTheSelectionOfItsOpening();
+    void pastedUrls();
+    void pastedTextKeepsItsLinks();
+    void pastedImageMarkers_data();
+    void pastedImageMarkers();
+    void pastedImageDataAndText();
+    void picturesSurviveCutAndPasteWithinTheEditor();
+    void markupFromOutsideIsTakenAsText();
+
+private:
+    UrlRecorder urls_;
+};
+
+void RichEditPointerAndPasteTest::initTestCase()
+{
+    QVERIFY(files_.isValid());
+    for (const char* scheme : {"http", "https", "ftp", "file", ""})
+        QDesktopServices::setUrlHandler(scheme, &urls_, "Open");
+}
+
+void RichEditPointerAndPasteTest::init()
+{
+    QVERIFY(ShowEditor());
+    urls_.opened.clear();
+}
+
+void RichEditPointerAndPasteTest::cleanup()
+{
+    CloseEditor();
+}
+
+// ---------------------------------------------------------------------------------------
+// Pointer
+
+void RichEditPointerAndPasteTest::replyRowUnderTheRelease_data()
+{
+    QTest::addColumn<bool>("read_only");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("uuid");
+
+    QTest::newRow("second row") << false << 0 << 30 << "uuid-2";
+    QTest::newRow("second row, read-only") << true << 0 << 30 << "uuid-2";
+    QTest::newRow("scrolled by 20 yields the third") << false << 20 << 30 << "uuid-3";
+    QTest::newRow("below the last row") << false << 0 << 65 << QString();
+}
+
+void RichEditPointerAndPasteTest::replyRowUnderTheRelease()
+{
+    QFETCH(bool, read_only);
+    QFETCH(int, scroll);
+    QFETCH(int, y);
+    QFETCH(QString, uuid);
+
+    editor_->InsertReply(ReplyFormat(kThreeRows), true);
+    if (scroll) {
+        // Enough paragraphs to scroll by 20.
+        editor_->moveCursor(QTextCursor::End);
+        for (int i = 0; i < 30; ++i) QTest::keyClick(editor_, Qt::Key_Return, Qt::ShiftModifier);
+        QTRY_VERIFY(editor_->GetVerticalScrollBar()->maximum() >= scroll);
+        editor_->GetVerticalScrollBar()->setPageStep(editor_->height());
+        editor_->GetVerticalScrollBar()->setValue(scroll);
+        QCOMPARE(editor_->verticalScrollBar()->value(), scroll);
+    }
+    editor_->setReadOnly(read_only);
+
+    QSignalSpy spy(editor_.data(), &RichEdit::SignalReplyClicked);
+    // A release alone: the press would move the caret, and with it the view.
+    QTest::mouseRelease(editor_->viewport(), Qt::LeftButton, {}, QPoint(40, y));
+    QCOMPARE(spy.count(), uuid.isEmpty() ? 0 : 1);
+    if (!uuid.isEmpty()) QCOMPARE(spy.first().at(0).toString(), uuid);
+}
+
+void RichEditPointerAndPasteTest::hoverRepolishesOnlyWhenTheRowChanges_data()
+{
+    QTest::addColumn<bool>("read_only");
+    QTest::addColumn<bool>("can_jump");
+    QTest::addColumn<bool>("simplify");
+    QTest::addColumn<bool>("follows");
+
+    QTest::newRow("editable") << false << false << false << true;
+    QTest::newRow("read-only") << true << false << false << false;
+    QTest::newRow("read-only, can jump") << true << true << false << true;
+    QTest::newRow("simplified") << false << false << true << false;
+}
+
+void RichEditPointerAndPasteTest::hoverRepolishesOnlyWhenTheRowChanges()
+{
+    QFETCH(bool, read_only);
+    QFETCH(bool, can_jump);
+    QFETCH(bool, simplify);
+    QFETCH(bool, follows);
+
+    editor_->InsertReply(ReplyFormat(kThreeRows), true);
+    editor_->setReadOnly(read_only);
+    editor_->SetReplayCanJumped(can_jump);
+    editor_->SetSimplifyFunctions(simplify);
+    CountingStyle style;
+    editor_->setStyle(&style);
+    const QImage before = editor_->grab().toImage();
+
+    // Entering the editor re-polishes it for its hover state.
+    QWidget* viewport = editor_->viewport();
+    QTest::mouseMove(viewport, QPoint(40, 150));
+    style.polishes = 0;
+    QTest::mouseMove(viewport, QPoint(40, 25));
+    QTest::mouseMove(viewport, QPoint(41, 27));
+    QTest::mouseMove(viewport, QPoint(42, 29));
+    const int one_row = style.polishes;
+    QTest::mouseMove(viewport, QPoint(42, 45));
+    const int two_rows = style.polishes;
+    const QImage after = editor_->grab().toImage();
+    editor_->setStyle(nullptr);
+
+    if (!follows) {
+        QCOMPARE(two_rows, 0);
+        QCOMPARE(after.pixel(5, 50), before.pixel(5, 50));
+        return;
+    }
+    // One pass per row entered, each over the editor and its children.
+    QVERIFY(one_row > 0);
+    QCOMPARE(two_rows, 2 * one_row);
+    QVERIFY(after.pixel(5, 50) != before.pixel(5, 50));  // the third row is highlighted
+    QCOMPARE(after.pixel(5, 30), before.pixel(5, 30));
+}
+
+void RichEditPointerAndPasteTest::editorDeletedFromItsSignals_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("reply clicked") << "reply";
+    QTest::newRow("up key") << "up";
+    QTest::newRow("down key") << "down";
+    QTest::newRow("return key") << "return";
+    QTest::newRow("files sent") << "files";
+}
+
+void RichEditPointerAndPasteTest::editorDeletedFromItsSignals()
+{
+    QFETCH(QString, how);
+    editor_->InsertReply(ReplyFormat(kThreeRows), true);
+    RichEdit* editor = editor_;
+    const auto remove = [editor]() { delete editor; };
+    connect(editor, &RichEdit::SignalReplyClicked, editor, remove);
+    connect(editor, &RichEdit::SignalUpKeyPressed, editor, remove);
+    connect(editor, &RichEdit::SignalDownKeyPressed, editor, remove);
+    connect(editor, &RichEdit::SignalSendFiles, editor, remove);
+    connect(editor, &RichEdit::SignalReturnKeyPressed, editor, remove);
+
+    if (how == "reply") {
+        Click(QPoint(40, 30));
+    } else if (how == "files") {
+        PutUrlsOnClipboard({QUrl::fromLocalFile(files_.filePath("a.pdf"))});
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "return") {
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else {
+        QTest::keyClick(editor, how == "up" ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QTRY_VERIFY(editor_.isNull());
+}
+
+void RichEditPointerAndPasteTest::pictureUnderThePointer()
+{
+    const QString picture = WritePicture(files_.filePath("pointer.png"), QSize(60, 50));
+    QVERIFY(!picture.isEmpty());
+    QTest::keyClicks(editor_, "ab");
+    PutUrlsOnClipboard({QUrl::fromLocalFile(picture)});
+    editor_->paste();
+    QTest::keyClicks(editor_, "cd");
+    QCOMPARE(ImageNames(editor_), QStringList(picture));
+
+    // The picture stands left of the cursor after it, on the line's bottom.
+    QTextCursor after(editor_->document());
+    after.setPosition(3);
+    const QRect caret = editor_->cursorRect(after);
+    const QPoint on_picture(caret.left() - 30, caret.bottom() - 25);
+
+    // A press selects it, so that it can be dragged.
+    const QPoint local = editor_->viewport()->mapTo(window_.data(), on_picture);
+    QCursor::setPos(window_->mapToGlobal(local));
+    QTest::mouseMove(window_->windowHandle(), local);
+    QTest::mousePress(window_->windowHandle(), Qt::LeftButton, {}, local);
+    QCOMPARE(editor_->textCursor().selectedText(), QString(kObject));
+    QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, local);
+
+    // A double-click opens it in the viewer.
+    QTest::mouseDClick(editor_->viewport(), Qt::LeftButton, {}, on_picture);
+    ImageViewer* viewer = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<ImageViewer*>(widget)) viewer = found;
+    }
+    QVERIFY(viewer);
+    QTRY_VERIFY(viewer->isVisible());
+    viewer->hide();
+
+    // A double-click on text opens nothing.
+    QTest::mouseDClick(editor_->viewport(), Qt::LeftButton, {}, CharacterPoint(editor_, 0));
+    QVERIFY(!viewer->isVisible());
+}
+
+void RichEditPointerAndPasteTest::clickedLinks_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QUrl>("opened");  // invalid: nothing is opened
+
+    QTest::newRow("web") << "https://example.com/a?b=1" << QUrl("https://example.com/a?b=1");
+    QTest::newRow("www") << "www.example.com/x" << QUrl("http://www.example.com/x");
+    QTest::newRow("www with port") << "www.example.com:8080/x" << QUrl("http://www.example.com:8080/x");
+    QTest::newRow("local file") << "file:///etc/passwd" << QUrl();
+    QTest::newRow("no scheme") << "/etc/passwd" << QUrl();
+    QTest::newRow("mention") << "@42" << QUrl();
+}
+
+void RichEditPointerAndPasteTest::clickedLinks()
+{
+    QFETCH(QString, href);
+    QFETCH(QUrl, opened);
+    editor_->textCursor().insertText("go there", LinkFormat(href));
+    editor_->setReadOnly(true);
+    QSignalSpy clicked(editor_.data(), &QTextBrowser::anchorClicked);
+    QTest::mouseClick(editor_->viewport(), Qt::LeftButton, {}, CharacterPoint(editor_, 3));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().at(0).toUrl(), QUrl(href));
+    QCOMPARE(urls_.opened, opened.isValid() ? QList<QUrl>{opened} : QList<QUrl>{});
+}
+
+void RichEditPointerAndPasteTest::menuCopiesTheSelectionOfItsOpening()
+{
+    QApplication::clipboard()->clear();
+    QTest::keyClicks(editor_, "one two three");
+    Click(CharacterPoint(editor_, 1));  // the editor has the focus
+    QTextCursor cursor = editor_->textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);
+    editor_->setTextCursor(cursor);
+
+    Click(CharacterPoint(editor_, 5), Qt::RightButton);
+    Menu* menu = editor_->findChild<Menu*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    MenuItem* item = menu->findChild<MenuItem*>();
+    QVERIFY(item);
+
+    // The press on the menu takes the focus, and the selection, from the editor.
+    const QPoint on_item = item->mapTo(menu, item->rect().center());
+    QCursor::setPos(menu->mapToGlobal(on_item));
+    QTest::mouseMove(menu->windowHandle(), on_item);
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, on_item);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(!editor_->textCursor().hasSelection());
+    QCOMPARE(QApplication::clipboard()->text(), QString("two"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Paste and drop
+
+void RichEditPointerAndPasteTest::pastedUrls()
+{
+    const QString picture = WritePicture(files_.filePath("shot.PNG"), QSize(20, 20));
+    const QString document = WriteFile(files_.filePath("report.pdf"), "%PDF");
+    const QUrl remote("https://example.com/remote.png");
+    QSignalSpy sent(editor_.data(), &RichEdit::SignalSendFiles);
+
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(picture), QUrl::fromLocalFile(document), remote});
+    QVERIFY(data->hasText());  // what must not be inserted a second time
+    QApplication::clipboard()->setMimeData(data);
+    editor_->paste();
+
+    QCOMPARE(ImageNames(editor_), QStringList(picture));
+    QCOMPARE(editor_->toPlainText(), QString(kObject));
+    QTRY_COMPARE(sent.count(), 1);
+    QCOMPARE(sent.first().at(0).value<QList<QUrl>>(), QList<QUrl>({QUrl::fromLocalFile(document), remote}));
+}
+
+void RichEditPointerAndPasteTest::pastedTextKeepsItsLinks()
+{
+    QApplication::clipboard()->setText("see  http://example.com/a?x=%2 <now> & \"then\"");
+    editor_->paste();
+    QCOMPARE(
+        TextEntries(editor_),
+        QStringList({"|see  ", "http://example.com/a?x=%2|http://example.com/a?x=%2", "| <now> & \"then\""}));
+    QTextCursor on_link(editor_->document());
+    on_link.setPosition(10);
+    QCOMPARE(on_link.charFormat().foreground().color(), QColor(kLinkColour));
+    QVERIFY(!on_link.charFormat().fontUnderline());
+
+    // Moved into a bubble, the link stays a link.
+    RichEdit bubble;
+    bubble.setReadOnly(true);
+    bubble.SetTextCharFormatList(Content(editor_));
+    QCOMPARE(TextEntries(&bubble), TextEntries(editor_));
+}
+
+void RichEditPointerAndPasteTest::pastedImageMarkers_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("picture");
+
+    QTest::newRow("picture") << WritePicture(files_.filePath("marked.png"), QSize(20, 20)) << true;
+    QTest::newRow("picture without suffix") << WritePicture(files_.filePath("noname"), QSize(20, 20)) << true;
+    QTest::newRow("missing picture file") << files_.filePath("missing.jpg") << true;
+    QTest::newRow("any other file") << WriteFile(files_.filePath("secret.txt"), "secret") << false;
+    QTest::newRow("folder") << files_.path() << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void RichEditPointerAndPasteTest::pastedImageMarkers()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, picture);
+    const QString marked = "[img]" + path + "[/img]";
+    QApplication::clipboard()->setText("a " + marked + " b");
+    editor_->paste();
+    if (picture) {
+        QCOMPARE(ImageNames(editor_), QStringList(QFileInfo(path).absoluteFilePath()));
+        QCOMPARE(editor_->toPlainText(), QString("a " + QString(kObject) + " b"));
+    } else {
+        QVERIFY(ImageNames(editor_).isEmpty());
+        QCOMPARE(editor_->toPlainText(), QString("a " + marked + " b"));
+    }
+}
+
+void RichEditPointerAndPasteTest::pastedImageDataAndText()
+{
+    auto* data = new QMimeData;
+    QImage image(30, 20, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    data->setImageData(image);
+    data->setText("caption");
+    QApplication::clipboard()->setMimeData(data);
+    editor_->paste();
+
+    const QStringList names = ImageNames(editor_);
+    QCOMPARE(names.size(), 1);
+    QVERIFY(names.first().startsWith(GetTempImageSavePath()));
+    QCOMPARE(QImage(names.first()).size(), QSize(30, 20));
+    QCOMPARE(editor_->toPlainText(), QString(kObject) + "caption");
+}
+
+void RichEditPointerAndPasteTest::picturesSurviveCutAndPasteWithinTheEditor()
+{
+    const QString picture = WritePicture(files_.filePath("moved.png"), QSize(20, 20));
+    PutUrlsOnClipboard({QUrl::fromLocalFile(picture)});
+    QTest::keyClicks(editor_, "a");
+    editor_->paste();
+    QTest::keyClicks(editor_, "b");
+
+    QTest::keyClick(editor_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor_, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(editor_->toPlainText().isEmpty());
+    // Other applications get Qt's own plain text.
+    QCOMPARE(QApplication::clipboard()->text(), QString("a" + QString(kObject) + "b"));
+
+    QTest::keyClick(editor_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ImageNames(editor_), QStringList(picture));
+    QCOMPARE(editor_->toPlainText(), QString("a" + QString(kObject) + "b"));
+}
+
+void RichEditPointerAndPasteTest::markupFromOutsideIsTakenAsText()
+{
+    const QString secret = WriteFile(files_.filePath("secret.txt"), "secret");
+    auto* data = new QMimeData;
+    data->setHtml(QString("<p>hi <img src=\"%1\"> <a href=\"file://%1\">there</a></p>").arg(secret));
+    QApplication::clipboard()->setMimeData(data);
+    editor_->paste();
+    QVERIFY(ImageNames(editor_).isEmpty());
+    QCOMPARE(TextEntries(editor_), QStringList({"|hi  there"}));
+}
+
+QTEST_MAIN(RichEditPointerAndPasteTest)
+#include "tst_rich_edit_pointer_and_paste.moc"

@@ -98,13 +98,7 @@ QGridLayout* GalleryPage::AddThemedSection(const QString& title, const char* fra
     auto* rows = new QGridLayout(frame);
     rows->setContentsMargins(0, 0, 0, 0);
     AddRow(AddSection(title), QString(), {frame});
-
-    auto apply_sheet = [frame] {
-        frame->setStyleSheet(orvane::StyleManager::GetInstance()->GetStyleSheet());
-    };
-    apply_sheet();
-    connect(orvane::StyleManager::GetInstance(), &orvane::StyleManager::SignalColorTypesChanged, frame,
-            apply_sheet);
+    FollowComponentSheet(frame);
     return rows;
 }
 
@@ -120,6 +114,16 @@ void GalleryPage::AddThemedRow(QGridLayout* rows, const QString& caption, const 
     }
     for (int column = 0; column < widgets.size(); ++column)
         rows->addWidget(widgets.at(column), row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void GalleryPage::FollowComponentSheet(QWidget* widget)
+{
+    auto apply_sheet = [widget] {
+        widget->setStyleSheet(orvane::StyleManager::GetInstance()->GetStyleSheet());
+    };
+    apply_sheet();
+    connect(orvane::StyleManager::GetInstance(), &orvane::StyleManager::SignalColorTypesChanged, widget,
+            apply_sheet);
 }
 
 void GalleryPage::InsertBeforeStretch(QWidget* widget)

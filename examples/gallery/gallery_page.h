@@ -53,6 +53,9 @@ protected:
     // AddThemedRow.
     QGridLayout* AddThemedSection(const QString& title, const char* frame_name);
     static void AddThemedRow(QGridLayout* rows, const QString& caption, const QVector<QWidget*>& widgets);
+    // Applies the component sheet to `widget`, again on every change of colour types, as
+    // a themed window applies it to itself.
+    static void FollowComponentSheet(QWidget* widget);
 
 private:
     void InsertBeforeStretch(QWidget* widget);

@@ -5,7 +5,6 @@
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/controls/text/text_browser.h>
-#include <orvane/look/style_manager.h>
 #include <orvane/windows/frames/border_button_frame.h>
 #include <orvane/windows/frames/round_shadow_frame.h>
 #include <orvane/windows/frames/round_shadow_frame_with_arrow.h>
@@ -182,12 +181,7 @@ void FramesAndTipsPage::AddRoundShadowFrames()
     themed_label->setWordWrap(true);
     themed_body->addWidget(themed_label);
     themed->GetContentFrame()->setFixedSize(kFrameBodySize);
-    auto apply_sheet = [themed] {
-        themed->setStyleSheet(orvane::StyleManager::GetInstance()->GetStyleSheet());
-    };
-    apply_sheet();
-    connect(orvane::StyleManager::GetInstance(), &orvane::StyleManager::SignalColorTypesChanged, themed,
-            apply_sheet);
+    FollowComponentSheet(themed);
     frames.append(themed);
     AddRow(section, QString(), frames);
 }

@@ -229,9 +229,9 @@ void LabelsPage::AddThemedLabels()
     faded_icon->SetIconSize(kThemedIconSize);
     faded_icon->SetIconOpacity(kTranslucentOpacity);
 
+    FollowComponentSheet(themed_frame_);
     // The fills have no style-sheet property: they take the colours of the moment.
-    auto apply_colours = [frame = themed_frame_, avatar_icon, square_icon] {
-        frame->setStyleSheet(StyleManager::GetInstance()->GetStyleSheet());
+    auto apply_colours = [avatar_icon, square_icon] {
         avatar_icon->SetIconReplacedColor1(ComponentNeutralColour(kNeutralShade0));
         avatar_icon->SetIconBorderColor(ComponentNeutralColour(kNeutralShade200));
         avatar_icon->SetIconBackgroundColor(ComponentBaseColour(kBaseShade500));

@@ -3,7 +3,6 @@
 #include "../gallery_text.h"
 
 #include <orvane/controls/labels/label.h>
-#include <orvane/look/style_manager.h>
 #include <orvane/utils/widget_functions.h>
 #include <orvane/windows/frames/round_shadow_frame.h>
 #include <orvane/windows/menus/menu.h>
@@ -25,7 +24,6 @@ namespace {
 
 using orvane::Menu;
 using orvane::MenuItem;
-using orvane::StyleManager;
 using orvane::UxMenu;
 using orvane::UxMenuItem;
 
@@ -192,9 +190,7 @@ void MenusPage::AddThemedRows()
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(kMenuBodyPadding, kMenuBodyPadding, kMenuBodyPadding, kMenuBodyPadding);
     rows->setSpacing(0);
-    auto apply_sheet = [body] { body->setStyleSheet(StyleManager::GetInstance()->GetStyleSheet()); };
-    apply_sheet();
-    connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, body, apply_sheet);
+    FollowComponentSheet(body);
 
     rows->addWidget(NewUxMenuItem(Text("GALLERY_MENU_STATE_NORMAL")));
     rows->addWidget(Hovered(NewUxMenuItem(Text("GALLERY_MENU_STATE_HOVER"))));

@@ -7,7 +7,6 @@
 #include <orvane/controls/scroll/scroll_content_widget.h>
 #include <orvane/controls/text/text_browser.h>
 #include <orvane/controls/text/ux_text_browser.h>
-#include <orvane/look/style_manager.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -23,8 +22,6 @@
 namespace gallery {
 
 namespace {
-
-using orvane::StyleManager;
 
 constexpr QSize kScrolledSize(220, 120);
 // The themed browser has no border of its own: its scrolled samples fill a panel of the
@@ -131,9 +128,7 @@ QWidget* ScrollTextPage::ThemedFrame(QWidget* content)
     layout->setContentsMargins(0, 0, 0, 0);
     // Aligned, so that a browser of fixed width keeps the frame to its own width.
     layout->addWidget(content, 0, Qt::AlignLeft | Qt::AlignTop);
-    auto apply_sheet = [frame] { frame->setStyleSheet(StyleManager::GetInstance()->GetStyleSheet()); };
-    apply_sheet();
-    connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, frame, apply_sheet);
+    FollowComponentSheet(frame);
     return frame;
 }
 

@@ -6,10 +6,8 @@
 #include <orvane/input/text_edits/text_edit.h>
 #include <orvane/input/themed_edits/ux_text_edit.h>
 #include <orvane/input/themed_edits/ux_text_edit_frame.h>
-#include <orvane/look/style_manager.h>
 
 #include <QGridLayout>
-#include <QLabel>
 
 namespace gallery {
 
@@ -18,7 +16,6 @@ namespace {
 // The object name of the frames that carry the themed sheet.
 const char* const kSectionFrameName = "text_edits_frame_";
 
-using orvane::StyleManager;
 using orvane::UxTextEditFrame;
 
 constexpr QSize kTextEditSize(240, 80);

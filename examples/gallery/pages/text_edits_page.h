@@ -2,8 +2,6 @@
 
 #include "../gallery_page.h"
 
-class QGridLayout;
-
 namespace gallery {
 
 // The multi-line text edits, fixed-colour and themed.

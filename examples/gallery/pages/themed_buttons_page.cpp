@@ -13,7 +13,6 @@
 #include <orvane/utils/widget_functions.h>
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QVariant>
 
 #include <functional>

@@ -4,11 +4,8 @@
 #include "../sample_states.h"
 
 #include <orvane/input/themed_edits/ux_line_edit_frame.h>
-#include <orvane/look/style_manager.h>
 
 #include <QGridLayout>
-#include <QLabel>
-#include <QVariant>
 
 namespace gallery {
 
@@ -17,7 +14,6 @@ namespace {
 // The object name of the frames that carry the themed sheet.
 const char* const kSectionFrameName = "themed_edits_frame_";
 
-using orvane::StyleManager;
 using orvane::UxLineEditFrame;
 
 constexpr char kSearchIcon[] = ":/components_images/ic_search.svg";

@@ -2,8 +2,6 @@
 
 #include "../gallery_page.h"
 
-class QGridLayout;
-
 namespace gallery {
 
 // The themed line edit frame: its four heights, with and without the left icon and the

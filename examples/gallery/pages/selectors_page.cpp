@@ -86,12 +86,12 @@ Select* MakeSelect()
 SelectorsPage::SelectorsPage(const QString& title, QWidget* parent) : GalleryPage(title, parent)
 {
     AddParagraph(Text("GALLERY_SELECTORS_INTRO"));
-    AddThemedSection();
+    AddSelectorButtonSection();
     AddSelectSection();
     AddOpenSection();
 }
 
-void SelectorsPage::AddThemedSection()
+void SelectorsPage::AddSelectorButtonSection()
 {
     QGridLayout* section = AddSection(QStringLiteral("UxSelectorButton"));
     for (const StateRow& row : kStates) {

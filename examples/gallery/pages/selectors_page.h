@@ -23,7 +23,7 @@ public:
     void FinishScreenshot() override;
 
 private:
-    void AddThemedSection();
+    void AddSelectorButtonSection();
     void AddSelectSection();
     void AddOpenSection();
 

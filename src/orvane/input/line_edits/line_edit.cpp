@@ -121,10 +121,7 @@ LineEdit::LineEdit(QWidget* parent) : QFrame(parent), form_(new Form)
 
     UpdateSpacings();
     UpdateEnabledStyle(true);
-
-    border_style_ = HasBorder;
-    SetStateProperty(this, "uType", QStringLiteral("has_border"));
-    UpdateMargins();
+    SetBorderStyle(HasBorder);
 
     connect(form_->clear_button_, &QPushButton::clicked, this, &LineEdit::OnRightButton1Clicked);
     connect(form_->line_edit_, &QLineEdit::textChanged, this, &LineEdit::OnTextChanged);
@@ -227,13 +224,12 @@ bool LineEdit::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress:
             break;
         case QEvent::FontChange:
-            UpdateMargins();
-            return false;
         case QEvent::StyleChange:
         case QEvent::Polish:
         case QEvent::Show:
-            // The edit's font may come from a style sheet: these are the moments it can
-            // change without a FontChange reaching us first.
+            // The insets come from the edit's font alone, and every change of it reaches
+            // the edit as a FontChange; a style sheet's font may also arrive with the
+            // other three, before any FontChange.
             if (watched == form_->line_edit_) UpdateMargins();
             return false;
         case QEvent::ContentsRectChange:

@@ -4,7 +4,6 @@
 #include <orvane/platform/caps_lock.h>
 #include <orvane/utils/window_press_p.h>
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,8 +21,6 @@ PasswordLineEdit::PasswordLineEdit(QWidget* parent) : LineEdit(parent)
     connect(eye, &QPushButton::toggled, this, &PasswordLineEdit::OnResetEchoMode);
     connect(this, &LineEdit::LineEditFocusIn, this, &PasswordLineEdit::OnFocusIn);
     connect(this, &LineEdit::LineEditFocusOut, this, &PasswordLineEdit::OnFocusOut);
-    // The base has installed this object already; installing again keeps one entry.
-    qApp->installEventFilter(this);
 }
 
 bool PasswordLineEdit::eventFilter(QObject* watched, QEvent* event)

@@ -1,19 +1,18 @@
 #include "ux_line_edit_frame.h"
 
-#include <orvane/utils/pixel_font_p.h>
 #include "input_frame_states_p.h"
 
 #include <orvane/controls/buttons/ux_button_presets.h>
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/font_size_follower_p.h>
+#include <orvane/utils/pixel_font_p.h>
 #include <orvane/utils/widget_functions.h>
 #include <orvane/utils/window_press_p.h>
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPointer>
 
 namespace orvane {
@@ -63,13 +62,11 @@ UxLineEditFrame::UxLineEditFrame(QWidget* parent)
     SetUpForm();
     SetHeightType(HeightLarge);
 
-    // Not following the font-size type until the host asks: the children learn it, the
-    // current type is applied once, and no connection is made.
+    // Not following the font-size type until the host asks: the children learn it, and
+    // the frame, whose current type SetHeightType() has applied, makes no connection.
     ui_->left_icon_label_->SetFontSizeTypeChangeAware(false);
     ui_->word_count_label_->SetFontSizeTypeChangeAware(false);
     ui_->clear_button_->SetFontSizeTypeChangeAware(false);
-    OnFontSizeChanged();
-    FollowFontSizeType(this, &UxLineEditFrame::OnFontSizeChanged, false);
 
     ui_->left_icon_label_->hide();
     ui_->line_edit_->setTextMargins(kLineEditTextMargins);
@@ -79,7 +76,6 @@ UxLineEditFrame::UxLineEditFrame(QWidget* parent)
     ui_->clear_button_->SetIconObjectName(QStringLiteral("icon_"));
 
     const QMargins margins = ui_->main_layout_->contentsMargins();
-    ui_->main_layout_->setSpacing(kLayoutSpacing);
     ui_->main_layout_->setContentsMargins(kLayoutLeftMargin, margins.top(), kLayoutRightMargin,
                                           margins.bottom());
 
@@ -133,7 +129,6 @@ void UxLineEditFrame::SetUpForm()
     ui_->main_layout_->addWidget(ui_->clear_button_);
 
     setWindowTitle(QCoreApplication::translate(kTranslationContext, "Frame"));
-    QMetaObject::connectSlotsByName(this);
 }
 
 void UxLineEditFrame::SetHeightType(HeightType height_type)

@@ -1,10 +1,10 @@
 #include "ux_text_edit_frame.h"
 
-#include <orvane/utils/pixel_font_p.h>
 #include "input_frame_states_p.h"
-#include "ux_text_edit.h"
 
 #include <orvane/controls/labels/ux_label.h>
+#include <orvane/input/themed_edits/ux_text_edit.h>
+#include <orvane/utils/pixel_font_p.h>
 #include <orvane/utils/text_limit_p.h>
 #include <orvane/utils/window_press_p.h>
 
@@ -131,7 +131,7 @@ void UxTextEditFrame::OnTextChanged()
     // The cut changes the text once more; that nested call finds nothing left to cut.
     if (max_length_ > 0) CutTextToLength(ui_->text_edit_, max_length_);
     UpdateWordCountText();
-    UpdateEmptyStyle(this, EndPosition(ui_->text_edit_->document()) == 0);
+    UpdateEmptyStyle(this, ui_->text_edit_->document()->isEmpty());
 }
 
 void UxTextEditFrame::UpdateWordCountText()

@@ -11,7 +11,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMovie>
 #include <QResizeEvent>
 #include <QTextOption>
 

@@ -8,7 +8,6 @@
 #include "rich_edit_p.h"
 
 #include <QInputMethodEvent>
-#include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>

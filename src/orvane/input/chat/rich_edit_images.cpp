@@ -14,7 +14,6 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 
-#include <algorithm>
 #include <cmath>
 
 namespace orvane {

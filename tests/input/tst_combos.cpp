@@ -1,10 +1,11 @@
+#include "support/click_as_user.h"
+
 #include <orvane/controls/buttons/double_line_button.h>
 #include <orvane/controls/labels/label.h>
 #include <orvane/input/combos/combo_line_edit.h>
 #include <orvane/input/combos/double_line_item_combo_line_edit.h>
 
 #include <QAbstractButton>
-#include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -13,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <memory>
 
@@ -34,21 +34,6 @@ const QSize kItemSize(191, 32);
 const QSize kDoubleItemSize(191, 48);
 const QRect kWindowGeometry(50, 50, 400, 120);
 const QPoint kFieldPos(100, 40);
-
-// Presses and releases the left button at `local` of the top-level `window`, the way
-// the pointer does.
-void ClickOn(QWidget* window, const QPoint& local)
-{
-    QCursor::setPos(window->mapToGlobal(local));
-    QTest::mouseMove(window->windowHandle(), local);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, local);
-}
-
-void ClickOnWidget(QWidget* widget)
-{
-    QWidget* window = widget->window();
-    ClickOn(window, widget->mapTo(window, widget->rect().center()));
-}
 
 // The choice buttons of a popup, in list order.
 QList<QAbstractButton*> Choices(QWidget* popup)
@@ -114,7 +99,7 @@ struct Fixture {
 
     [[nodiscard]] bool Open()
     {
-        ClickOnWidget(field);
+        ClickAsUser(field);
         return popup && popup->isVisible() && QTest::qWaitForWindowExposed(popup.data());
     }
 
@@ -340,7 +325,7 @@ void TestCombos::secondInitReplacesTheChoices()
     // The one button left is the new entry's.
     QVERIFY(f.Exposed());
     QVERIFY(f.Open());
-    ClickOnWidget(Choices(f.popup).first());
+    ClickAsUser(Choices(f.popup).first());
     QCOMPARE(f.select_complete->count(), 1);
     QCOMPARE(f.select_complete->at(0).at(0).toInt(), 8);
 }
@@ -385,7 +370,7 @@ void TestCombos::doubleLineUpdateChecked()
     QCOMPARE(CheckedIndex(f.popup), 0);
     QVERIFY(f.Exposed());
     QVERIFY(f.Open());
-    ClickOnWidget(Choices(f.popup)[1]);
+    ClickAsUser(Choices(f.popup)[1]);
     QCOMPARE(f.select_complete->count(), 1);
     QCOMPARE(f.select_complete->at(0), QVariantList({3, 5}));
 }
@@ -402,7 +387,7 @@ void TestCombos::disabledFieldIgnoresClicks()
     f.field->setEnabled(false);
     QVERIFY(f.Exposed());
 
-    ClickOnWidget(f.field);
+    ClickAsUser(f.field);
     QCoreApplication::processEvents();
 
     QVERIFY(!f.popup->isVisible());
@@ -432,7 +417,7 @@ void TestCombos::choosing()
     QVERIFY(f.Open());
     QVERIFY(f.ArrowChecked());
 
-    ClickOnWidget(Choices(f.popup)[1]);
+    ClickAsUser(Choices(f.popup)[1]);
 
     // The field learns of the choice before the popup reports that it closed; the
     // closing signal of the frame is not sent.
@@ -471,7 +456,7 @@ void TestCombos::entryIdMinusOneIsReported()
     f.update->clear();
 
     QVERIFY(f.Open());
-    ClickOnWidget(Choices(f.popup).first());
+    ClickAsUser(Choices(f.popup).first());
 
     QCOMPARE(f.select_complete->count(), 1);
     QCOMPARE(f.select_complete->at(0).at(0).toInt(), -1);
@@ -515,7 +500,7 @@ void TestCombos::pressOnTheFieldWhileOpenOnlyCloses()
     QVERIFY(f.Exposed());
     QVERIFY(f.Open());
 
-    ClickOnWidget(f.field);
+    ClickAsUser(f.field);
     QCoreApplication::processEvents();
 
     QVERIFY(!f.popup->isVisible());
@@ -547,7 +532,7 @@ void TestCombos::deletingTheFieldFromItsUpdateSignal()
         connect(static_cast<DoubleLineItemComboLineEdit*>(field),
                 &DoubleLineItemComboLineEdit::UpdateComboLineEdit, field, kill);
 
-    ClickOnWidget(Choices(f.popup)[1]);
+    ClickAsUser(Choices(f.popup)[1]);
 
     QVERIFY(!f.field);
     QVERIFY(!f.popup);
@@ -569,7 +554,7 @@ void TestCombos::deletingThePopupFromSelectComplete()
     popup->show();
     QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
 
-    ClickOnWidget(Choices(popup)[0]);
+    ClickAsUser(Choices(popup)[0]);
 
     QVERIFY(!popup);
     QCOMPARE(cancel.count(), 0);

@@ -1,4 +1,5 @@
 #include "support/calendar_cells.h"
+#include "support/click_as_user.h"
 #include "support/opening_delay.h"
 
 #include <orvane/controls/labels/label.h>
@@ -15,7 +16,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCharFormat>
-#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -46,22 +46,6 @@ const QPoint kOutsideWindows(3000, 3000);
 constexpr int kPickerHeight = 300;
 // A day cell of the picker's calendar: 252 / 7 wide, 210 / 7 high.
 const QSize kCellSize(36, 30);
-
-// Presses and releases the left button at `local` of the top-level `window`, the way
-// the pointer does.
-void ClickOn(QWidget* window, const QPoint& local)
-{
-    QCursor::setPos(window->mapToGlobal(local));
-    QTest::mouseMove(window->windowHandle(), local);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, local);
-}
-
-// Clicks the centre of `widget` through its window.
-void ClickWidget(QWidget* widget)
-{
-    QWidget* window = widget->window();
-    ClickOn(window, widget->mapTo(window, widget->rect().center()));
-}
 
 QRect HeaderCellOf(const QCalendarWidget* calendar, int column)
 {
@@ -428,7 +412,7 @@ void TestDates::navigationButtons()
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
 
-    ClickWidget(Child<QPushButton>(&picker, button.constData()));
+    ClickAsUser(Child<QPushButton>(&picker, button.constData()));
 
     QCOMPARE(Child<orvane::Label>(&picker, "date_label_")->Text(), label);
     QVERIFY(picker.isVisible());
@@ -444,7 +428,7 @@ void TestDates::okConfirmsAndCloses()
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     QSignalSpy selected(&picker, &DatePicker::DateSelected);
 
-    ClickWidget(Child<QPushButton>(&picker, "ok_btn_"));
+    ClickAsUser(Child<QPushButton>(&picker, "ok_btn_"));
 
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toDate(), kMarchFifth);
@@ -459,7 +443,7 @@ void TestDates::todayButtonSelectsToday()
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
 
-    ClickWidget(Child<QPushButton>(&picker, "today_btn_"));
+    ClickAsUser(Child<QPushButton>(&picker, "today_btn_"));
 
     auto* calendar = picker.findChild<CalendarWidget*>();
     QCOMPARE(calendar->selectedDate(), QDate::currentDate());
@@ -513,7 +497,7 @@ void TestDates::deletingThePickerFromDateSelectedIsClean()
     picker->show();
     QVERIFY(QTest::qWaitForWindowExposed(picker));
 
-    ClickWidget(Child<QPushButton>(picker, "ok_btn_"));
+    ClickAsUser(Child<QPushButton>(picker, "ok_btn_"));
 
     QVERIFY(picker.isNull());
 }
@@ -588,7 +572,7 @@ void TestDates::pickingADayFillsTheField()
 
     const QDate day(2021, 3, 17);
     ClickOn(picker, calendar->mapTo(picker, CellOf(calendar, day).center()));
-    ClickWidget(Child<QPushButton>(picker, "ok_btn_"));
+    ClickAsUser(Child<QPushButton>(picker, "ok_btn_"));
 
     QCOMPARE(f.field->GetLineEdit()->text(), QStringLiteral("2021/03/17"));
     QCOMPARE(changed.count(), 1);
@@ -693,7 +677,7 @@ void TestDates::deletingTheFieldFromDateChangedIsClean()
     QTRY_VERIFY(f.PickerShown());
     const QPointer<DatePicker> picker = f.Picker();
 
-    ClickWidget(Child<QPushButton>(picker, "ok_btn_"));
+    ClickAsUser(Child<QPushButton>(picker, "ok_btn_"));
 
     QVERIFY(f.field.isNull());
     QVERIFY(picker.isNull());

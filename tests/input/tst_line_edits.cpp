@@ -1,3 +1,5 @@
+#include "support/click_as_user.h"
+
 #include <orvane/controls/buttons/button.h>
 #include <orvane/input/line_edits/line_edit.h>
 #include <orvane/input/line_edits/line_edit_with_button.h>
@@ -121,9 +123,7 @@ void LineEditsTest::MakeWindow()
 
 void LineEditsTest::Click(const QPoint& window_local)
 {
-    QCursor::setPos(window_->mapToGlobal(window_local));
-    QTest::mouseMove(window_->windowHandle(), window_local);
-    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, window_local);
+    ::ClickOn(window_.data(), window_local);
 }
 
 void LineEditsTest::ClickOn(QWidget* widget)

@@ -1,3 +1,5 @@
+#include "support/click_as_user.h"
+
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/controls/scroll/scroll_bar.h>
 #include <orvane/controls/text/text_browser.h>
@@ -187,9 +189,7 @@ void TextEditsTest::cleanup()
 
 void TextEditsTest::Click(const QPoint& window_local)
 {
-    QCursor::setPos(window_->mapToGlobal(window_local));
-    QTest::mouseMove(window_->windowHandle(), window_local);
-    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, window_local);
+    ClickOn(window_.data(), window_local);
 }
 
 void TextEditsTest::Click(QWidget* widget)

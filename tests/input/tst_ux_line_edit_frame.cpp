@@ -1,3 +1,5 @@
+#include "support/click_as_user.h"
+
 #include <orvane/controls/buttons/ux_button_presets.h>
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/input/themed_edits/ux_line_edit_frame.h>
@@ -121,9 +123,7 @@ void UxLineEditFrameTest::Click(QWidget* target)
 
 void UxLineEditFrameTest::Click(const QPoint& window_local)
 {
-    QCursor::setPos(window_->mapToGlobal(window_local));
-    QTest::mouseMove(window_->windowHandle(), window_local);
-    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, window_local);
+    ClickOn(window_.data(), window_local);
 }
 
 void UxLineEditFrameTest::form()

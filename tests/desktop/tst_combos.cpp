@@ -29,11 +29,6 @@ const QRect kProbeGeometry(40, 280, 100, 40);
 const QSize kItemSize(189, 32);
 const QSize kDoubleItemSize(189, 48);
 
-QPoint CentreOf(QWidget* widget)
-{
-    return widget->mapToGlobal(widget->rect().center());
-}
-
 // A spot of the host window that counts the presses reaching it.
 class Probe : public QWidget {
 public:
@@ -109,7 +104,7 @@ bool TestDesktopCombos::ShowHost()
 
 bool TestDesktopCombos::Open(int which)
 {
-    if (!DesktopDriver::Click(CentreOf(Field(which)))) return false;
+    if (!DesktopDriver::ClickCentre(Field(which))) return false;
     Popup* popup = PopupOf(which);
     return QTest::qWaitFor([popup] { return popup->isVisible(); }) && DesktopDriver::WaitForPlaced(popup);
 }
@@ -140,7 +135,7 @@ void TestDesktopCombos::choosing()
 
     const QList<QAbstractButton*> choices = popup->findChildren<QAbstractButton*>();
     QCOMPARE(choices.size(), 3);
-    QVERIFY(DesktopDriver::Click(CentreOf(choices[2])));
+    QVERIFY(DesktopDriver::ClickCentre(choices[2]));
 
     QTRY_VERIFY(!popup->isVisible());
     QCOMPARE(field->GetLineEdit()->text(), QStringLiteral("Three"));
@@ -162,12 +157,12 @@ void TestDesktopCombos::secondPressOnTheFieldOnlyCloses()
     Popup* popup = PopupOf(which);
     QVERIFY(Open(which));
 
-    QVERIFY(DesktopDriver::Click(CentreOf(field)));
+    QVERIFY(DesktopDriver::ClickCentre(field));
     QTRY_VERIFY(!popup->isVisible());
     QVERIFY(!field->GetRightButton1()->isChecked());
 
     // Once a later press has come through, the list has still not opened again.
-    QVERIFY(DesktopDriver::Click(CentreOf(probe_)));
+    QVERIFY(DesktopDriver::ClickCentre(probe_));
     QTRY_COMPARE(probe_->presses, 1);
     QVERIFY(!popup->isVisible());
     QVERIFY(!field->GetRightButton1()->isChecked());

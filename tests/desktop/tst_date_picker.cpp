@@ -29,11 +29,6 @@ const QDate kChosenDate(2021, 3, 17);
 // In the host, clear of the field.
 const QPoint kElsewhere(340, 60);
 
-QPoint GlobalCentre(const QWidget* widget)
-{
-    return widget->mapToGlobal(widget->rect().center());
-}
-
 }  // namespace
 
 class TestDesktopDatePicker : public QObject {
@@ -57,7 +52,7 @@ void TestDesktopDatePicker::pickADayAndConfirm()
     QVERIFY(DesktopDriver::WaitForPlaced(&host));
     QSignalSpy changed(field, &DateEditWidget::sgnDateChanged);
 
-    QVERIFY(DesktopDriver::Click(GlobalCentre(field)));
+    QVERIFY(DesktopDriver::ClickCentre(field));
 
     QTRY_VERIFY(field->findChild<DatePicker*>() && field->findChild<DatePicker*>()->isVisible());
     auto* picker = field->findChild<DatePicker*>();
@@ -74,7 +69,7 @@ void TestDesktopDatePicker::pickADayAndConfirm()
     QTRY_COMPARE(calendar->selectedDate(), kChosenDate);
     QVERIFY(picker->isVisible());
 
-    QVERIFY(DesktopDriver::Click(GlobalCentre(picker->findChild<QPushButton*>(QStringLiteral("ok_btn_")))));
+    QVERIFY(DesktopDriver::ClickCentre(picker->findChild<QPushButton*>(QStringLiteral("ok_btn_"))));
 
     QTRY_COMPARE(field->GetLineEdit()->text(), QStringLiteral("2021/03/17"));
     QCOMPARE(changed.count(), 1);
@@ -91,7 +86,7 @@ void TestDesktopDatePicker::escapeLeavesTheFocusStateOn()
     field->setGeometry(kFieldGeometry);
     host.show();
     QVERIFY(DesktopDriver::WaitForPlaced(&host));
-    QVERIFY(DesktopDriver::Click(GlobalCentre(field)));
+    QVERIFY(DesktopDriver::ClickCentre(field));
     QTRY_VERIFY(field->findChild<DatePicker*>() && field->findChild<DatePicker*>()->isVisible());
     auto* picker = field->findChild<DatePicker*>();
     QVERIFY(DesktopDriver::WaitForPlaced(picker));
@@ -110,13 +105,13 @@ void TestDesktopDatePicker::escapeLeavesTheFocusStateOn()
     QVERIFY(!picker->isVisible());
 
     // The state is on: the press opens nothing.
-    QVERIFY(DesktopDriver::Click(GlobalCentre(field)));
+    QVERIFY(DesktopDriver::ClickCentre(field));
     QVERIFY(WaitLongerThanTheOpeningDelay(this));
     QVERIFY(!picker->isVisible());
 
     QVERIFY(DesktopDriver::Click(host.mapToGlobal(kElsewhere)));
     QTRY_COMPARE(field->property("uFocus").toString(), QStringLiteral("false"));
-    QVERIFY(DesktopDriver::Click(GlobalCentre(field)));
+    QVERIFY(DesktopDriver::ClickCentre(field));
     QTRY_VERIFY(picker->isVisible());
 }
 

@@ -54,11 +54,6 @@ private:
     QWidget* indicator_;
 };
 
-QPoint GlobalCentre(QWidget* widget)
-{
-    return widget->mapToGlobal(widget->rect().center());
-}
-
 }  // namespace
 
 class TestDesktopLineEdits : public QObject {
@@ -100,7 +95,7 @@ void TestDesktopLineEdits::cleanup()
 void TestDesktopLineEdits::capsLockIndicatorFollowsTheLock()
 {
     QVERIFY(!IsCapsLockOn());
-    QVERIFY(DesktopDriver::Click(GlobalCentre(password_->GetLineEdit())));
+    QVERIFY(DesktopDriver::ClickCentre(password_->GetLineEdit()));
     QTRY_VERIFY(password_->GetLineEdit()->hasFocus());
     QVERIFY(!password_->GetRightButton1()->isVisible());
 
@@ -118,7 +113,7 @@ void TestDesktopLineEdits::capsLockIndicatorFollowsTheLock()
 
 void TestDesktopLineEdits::passwordIsHiddenUntilTheEyeIsChecked()
 {
-    QVERIFY(DesktopDriver::Click(GlobalCentre(password_->GetLineEdit())));
+    QVERIFY(DesktopDriver::ClickCentre(password_->GetLineEdit()));
     QTRY_VERIFY(password_->GetLineEdit()->hasFocus());
     QVERIFY(DesktopDriver::Xdotool(
         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("s3cret")}));
@@ -129,7 +124,7 @@ void TestDesktopLineEdits::passwordIsHiddenUntilTheEyeIsChecked()
     // The pointer is over the field, so the eye shows.
     QTRY_VERIFY(password_->GetRightButton2()->isVisible());
     password_->layout()->activate();
-    QVERIFY(DesktopDriver::Click(GlobalCentre(password_->GetRightButton2())));
+    QVERIFY(DesktopDriver::ClickCentre(password_->GetRightButton2()));
     QTRY_COMPARE(password_->GetLineEdit()->echoMode(), QLineEdit::Normal);
     QCOMPARE(password_->GetLineEdit()->displayText(), QStringLiteral("s3cret"));
 
@@ -145,7 +140,7 @@ void TestDesktopLineEdits::backspaceClearsTextThenChips()
     search_->AppendBlock(QStringLiteral("Bob"), server.Url(QStringLiteral("/none")));
     QSignalSpy counts(search_, &SearchBlockLineEdit::sgnBlockCountChanged);
 
-    QVERIFY(DesktopDriver::Click(GlobalCentre(search_->GetLineEdit())));
+    QVERIFY(DesktopDriver::ClickCentre(search_->GetLineEdit()));
     QTRY_VERIFY(search_->GetLineEdit()->hasFocus());
     QVERIFY(DesktopDriver::Xdotool(
         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("ab")}));

@@ -28,11 +28,6 @@ const QList<QPair<int, QString>> kItems = {{3, "Pear"}, {1, "Apple"}, {7, "Fig"}
 constexpr int kChosenRow = 1;
 constexpr int kChosenId = 1;
 
-QPoint Centre(QWidget* widget)
-{
-    return widget->mapToGlobal(widget->rect().center());
-}
-
 QPoint RowCentre(QAbstractItemView* view, int row)
 {
     return view->viewport()->mapToGlobal(view->visualRect(view->model()->index(row, 0)).center());
@@ -96,7 +91,7 @@ void TestDesktopSelectors::chooseAndReclose()
     // Both selectors declare the signal alike.
     QSignalSpy selected(button, SIGNAL(SignalItemSelected(int)));
 
-    QVERIFY(DesktopDriver::Click(Centre(button)));
+    QVERIFY(DesktopDriver::ClickCentre(button));
     QTRY_VERIFY(popup->isVisible());
     QVERIFY(DesktopDriver::WaitForPlaced(popup));
 
@@ -109,11 +104,11 @@ void TestDesktopSelectors::chooseAndReclose()
     QVERIFY(!button->isChecked());
 
     // Open again, then a second click on the selector closes the list for good.
-    QVERIFY(DesktopDriver::Click(Centre(button)));
+    QVERIFY(DesktopDriver::ClickCentre(button));
     QTRY_VERIFY(popup->isVisible());
     QVERIFY(DesktopDriver::WaitForPlaced(popup));
 
-    QVERIFY(DesktopDriver::Click(Centre(button)));
+    QVERIFY(DesktopDriver::ClickCentre(button));
 
     QTRY_VERIFY(!popup->isVisible());
     // The release has come once no button is down: it must not have opened the list.

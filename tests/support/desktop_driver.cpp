@@ -143,6 +143,11 @@ bool DesktopDriver::Click(const QPoint& global, Qt::MouseButton button)
     return MovePointer(global) && Press(button) && Release(button);
 }
 
+bool DesktopDriver::ClickCentre(const QWidget* widget, Qt::MouseButton button)
+{
+    return Click(widget->mapToGlobal(widget->rect().center()), button);
+}
+
 bool DesktopDriver::Drag(const QPoint& from, const QPoint& to, int steps, Qt::MouseButton button)
 {
     if (steps < 1) {

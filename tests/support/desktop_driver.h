@@ -34,6 +34,8 @@ public:
     [[nodiscard]] static bool Press(Qt::MouseButton button = Qt::LeftButton);
     [[nodiscard]] static bool Release(Qt::MouseButton button = Qt::LeftButton);
     [[nodiscard]] static bool Click(const QPoint& global, Qt::MouseButton button = Qt::LeftButton);
+    // Clicks the centre of `widget`, where the server shows it.
+    [[nodiscard]] static bool ClickCentre(const QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
     // Presses at `from`, moves to `to` in `steps` equal moves and releases there.
     [[nodiscard]] static bool Drag(const QPoint& from, const QPoint& to, int steps = kDragSteps,
                                    Qt::MouseButton button = Qt::LeftButton);

@@ -1,3 +1,5 @@
+#include "support/when_shown.h"
+
 #include <orvane/input/chat/reply_text_object.h>
 #include <orvane/input/chat/rich_edit.h>
 #include <orvane/look/skin_manager.h>
@@ -710,16 +712,10 @@ void TestRichEditContent::PastedImageThatCannotBeWrittenIsNotInserted()
 
 void TestRichEditContent::ViewerAndMenuAreMadeOnFirstUse()
 {
-    const auto viewers = [] {
-        int count = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<ImageViewer*>(widget)) ++count;
-        return count;
-    };
-    const int viewers_before = viewers();
+    const int viewers_before = CountWindows<ImageViewer>();
     std::unique_ptr<RichEdit> edit(new RichEdit);
     edit->setPlainText(QStringLiteral("text"));
-    QCOMPARE(viewers(), viewers_before);
+    QCOMPARE(CountWindows<ImageViewer>(), viewers_before);
     QVERIFY(edit->findChildren<Menu*>().isEmpty());
 
     // The context menu is made by the first request.

@@ -1,4 +1,6 @@
 // The two drop-down selectors, driven as a user does: presses go through the windows.
+#include "support/click_as_user.h"
+
 #include <orvane/controls/labels/label.h>
 #include <orvane/input/selectors/select.h>
 #include <orvane/input/selectors/ux_selector_button.h>
@@ -14,7 +16,6 @@
 #include <orvane/views/popups/sort_filter_list_view_popup.h>
 #include <orvane/views/popups/ux_list_view_popup.h>
 
-#include <QCursor>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QPointer>
@@ -54,11 +55,7 @@ const Items kFruit = {{3, "Pear"}, {1, "Apple"}, {7, "Fig"}};
 void ClickAt(QWidget* widget, const QPoint& local)
 {
     QWidget* window = widget->window();
-    const QPoint global = widget->mapToGlobal(local);
-    const QPoint in_window = window->mapFromGlobal(global);
-    QCursor::setPos(global);
-    QTest::mouseMove(window->windowHandle(), in_window);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, in_window);
+    ClickOn(window, widget->mapTo(window, local));
 }
 
 void Click(QWidget* widget)
@@ -216,21 +213,28 @@ void TestSelectors::itemsKeepTheirOrder()
 void TestSelectors::popupPlacement_data()
 {
     QTest::addColumn<UxSelectorButton::PopupDirection>("direction");
-    QTest::addColumn<int>("y");  // of the list's visible frame, from the button's top
-    QTest::newRow("down") << UxSelectorButton::PopupDown << kSelectorGeometry.height() + 8;
+    QTest::addColumn<QString>("sheet");  // of the popup
+    QTest::addColumn<int>("y");          // of the list's visible frame, from the button's top
+    QTest::newRow("down") << UxSelectorButton::PopupDown << QString() << kSelectorGeometry.height() + 8;
     // Three rows of 36 and the list's margins of 8 above and below.
-    QTest::newRow("up") << UxSelectorButton::PopupUp << -132;
+    QTest::newRow("up") << UxSelectorButton::PopupUp << QString() << -132;
+    // The body's border and padding from a sheet make it taller, still 8 px above.
+    QTest::newRow("up, body with border and padding")
+        << UxSelectorButton::PopupUp
+        << QStringLiteral("#content_frame_ { border: 2px solid #000000; padding: 3px; }") << -142;
 }
 
 void TestSelectors::popupPlacement()
 {
     QFETCH(UxSelectorButton::PopupDirection, direction);
+    QFETCH(QString, sheet);
     QFETCH(int, y);
     Host<UxSelectorButton> host;
     QVERIFY(host.Exposed());
     host.selector->SetItemList(kFruit);
     host.selector->SetDirection(direction);
     UxListViewPopup* popup = host.selector->GetListViewPopup();
+    popup->setStyleSheet(sheet);
 
     Click(host.selector);
 

@@ -3,6 +3,7 @@
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/font_size_follower_p.h>
 #include <orvane/utils/image_params.h>
+#include <orvane/utils/pixel_font_p.h>
 #include <orvane/utils/text_functions.h>
 #include <orvane/views/lists/ux_list_view.h>
 #include <orvane/views/lists/ux_list_view_item_delegate.h>
@@ -10,13 +11,10 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QLayout>
 #include <QPointer>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace orvane {
 namespace {
@@ -38,13 +36,6 @@ constexpr char kMarkPath[] = ":/components_images/check.svg";
 constexpr int kMarkColorShade = 6;
 constexpr int kTextColorLevel = 1;
 constexpr int kHoverAlpha = 10;
-
-QFont ItemFont()
-{
-    QFont font;
-    font.setPixelSize(kFontPixelSize);
-    return font;
-}
 
 QMargins HeightTypeMargins(UxSelectorButton::SelectorButtonHeightType height_type)
 {
@@ -79,7 +70,7 @@ UxSelectorButton::UxSelectorButton(QWidget* parent)
     SetSpacing(kSpacing);
     SetIconSize(kIconSize);
     SetIconVisible(true);
-    SetFont(ItemFont());
+    SetFont(PixelFont(kFontPixelSize));
     SetLayoutDirection(Qt::RightToLeft);
 
     popup_->setObjectName(QStringLiteral("popup_panel_"));
@@ -199,14 +190,9 @@ void UxSelectorButton::OnToggled()
 
     int y = height() + kPopupGap - shadow.top();
     if (direction_ == PopupUp) {
-        const QAbstractItemModel* model = popup_->GetModel();
-        const int row_count = model ? std::min(model->rowCount(), popup_->GetMaxRowCount()) : 0;
-        // An empty list has no row 0 to measure; it does not show anyway.
-        const int row_height =
-            row_count > 0 ? model->index(0, 0).data(Qt::SizeHintRole).toSize().height() : 0;
-        QMargins margins;
-        if (const QLayout* layout = popup_->GetContentFrame()->layout()) margins = layout->contentsMargins();
-        y = -margins.top() - row_height * row_count - margins.bottom() - shadow.top() - kPopupGap;
+        // The list's visible frame at the height the popup gives it for the current rows.
+        popup_->AdjustHeight();
+        y = -popup_->UxShadowFrame::GetContentFrame()->height() - shadow.top() - kPopupGap;
     }
     popup_->move(mapToGlobal(QPoint(-shadow.left(), y)));
     popup_->Show();
@@ -236,7 +222,7 @@ void UxSelectorButton::OnFontSizeTypeChanged()
         style->GetElementAdjustedValue(kTextMarkSpacing, StyleManager::FontSizeCurrent);
     delegate_->SetUiParams(params);
 
-    const QFont font = style->GetAdjustedFont(ItemFont(), true);
+    const QFont font = style->GetAdjustedFont(PixelFont(kFontPixelSize), true);
     const QSize mark_size = style->GetElementAdjustedValue(kMarkSize, StyleManager::FontSizeCurrent);
     const int row_height =
         style->GetLineHeight(font.pixelSize(), false) + params.bottom_padding + params.top_padding;

@@ -1,5 +1,7 @@
 #include "calendar_widget.h"
 
+#include <orvane/utils/pixel_font_p.h>
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QPen>
@@ -186,9 +188,7 @@ void CalendarWidget::paintCell(QPainter* painter, const QRect& rect, const QDate
     // the cell stays unfilled.
     if (bk_color_.isValid()) painter->fillRect(rect, bk_color_);
 
-    QFont font;
-    font.setPixelSize(kDayFontPixelSize);
-    painter->setFont(font);
+    painter->setFont(PixelFont(kDayFontPixelSize));
     painter->setRenderHint(QPainter::Antialiasing);
 
     QRect band = rect;

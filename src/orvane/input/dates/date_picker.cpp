@@ -123,11 +123,6 @@ void DatePicker::Ui::setupUi(QFrame* content)
     calendarWidget->setObjectName(QStringLiteral("calendarWidget"));
     calendarWidget->setMinimumSize(kCalendarSize);
     calendarWidget->setMaximumSize(kCalendarSize);
-    calendarWidget->setFirstDayOfWeek(Qt::Sunday);
-    calendarWidget->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-    calendarWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendarWidget->setNavigationBarVisible(false);
-    calendarWidget->setDateEditEnabled(false);
     gridLayout->addWidget(calendarWidget, 0, 0);
     verticalLayout->addWidget(widget);
 

@@ -24,11 +24,6 @@ namespace {
 const QRect kOwnerGeometry(80, 80, 420, 320);
 const QRect kOtherGeometry(760, 420, 320, 240);
 
-QPoint GlobalCentre(QWidget* widget)
-{
-    return widget->mapToGlobal(widget->rect().center());
-}
-
 constexpr int kCloseTimeoutMs = 5000;
 // How long a box that must stay open is watched.
 constexpr int kStayOpenMs = 300;
@@ -37,7 +32,7 @@ constexpr int kStayOpenMs = 300;
 // false when the desktop did not do it.
 bool ClickWhenPlaced(QWidget* target)
 {
-    return DesktopDriver::WaitForPlaced(target->window()) && DesktopDriver::Click(GlobalCentre(target));
+    return DesktopDriver::WaitForPlaced(target->window()) && DesktopDriver::ClickCentre(target);
 }
 
 // Whether `window` closes (or goes) in time. A window that stays open is closed here,
@@ -132,7 +127,7 @@ void TestDialogsDesktop::questionBoxAndAnotherWindow()
         }
         // The application-modal box keeps the other window from taking the activation.
         still_open = !QTest::qWaitFor([&guard] { return !guard || !guard->isVisible(); }, kStayOpenMs);
-        if (guard) acted = DesktopDriver::Click(GlobalCentre(guard->findChild<Button*>("button_2_")));
+        if (guard) acted = DesktopDriver::ClickCentre(guard->findChild<Button*>("button_2_"));
         acted = ClosesInTime(box) && acted;
     });
     const ModalConfirmation::ReturnCode result = ModalConfirmation::ShowQuestionBox(
@@ -176,7 +171,7 @@ void TestDialogsDesktop::modalBasicHidesOnEscape()
     QSignalSpy closed(&box, &RoundShadowFrame::SignalWillClose);
     box.show();
     QVERIFY(DesktopDriver::WaitForPlaced(&box));
-    QVERIFY(DesktopDriver::Click(GlobalCentre(box.GetContentFrame())));
+    QVERIFY(DesktopDriver::ClickCentre(box.GetContentFrame()));
     QTRY_VERIFY(box.isActiveWindow());
 
     QVERIFY(DesktopDriver::Key(QStringLiteral("Escape")));

@@ -1,3 +1,5 @@
+#include "support/click_as_user.h"
+
 #include <orvane/controls/scroll/ux_scroll_bar.h>
 #include <orvane/look/translation_manager.h>
 #include <orvane/utils/image_params.h>
@@ -13,7 +15,6 @@
 #include <orvane/views/popups/ux_list_view_popup.h>
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFile>
 #include <QScrollBar>
 #include <QSettings>
@@ -55,10 +56,7 @@ void ClickRow(QAbstractItemView* view, int row)
 {
     QWidget* window = view->window();
     const QRect rect = view->visualRect(view->model()->index(row, 0));
-    const QPoint local = view->viewport()->mapTo(window, rect.center());
-    QCursor::setPos(window->mapToGlobal(local));
-    QTest::mouseMove(window->windowHandle(), local);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, local);
+    ClickOn(window, view->viewport()->mapTo(window, rect.center()));
 }
 
 int ContentHeight(UxListViewPopup& popup)

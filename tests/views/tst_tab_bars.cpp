@@ -1,3 +1,5 @@
+#include "support/click_as_user.h"
+
 #include <orvane/controls/buttons/ux_icon_text_button.h>
 #include <orvane/views/tabs/scroll_tab_bar_with_menu.h>
 #include <orvane/views/tabs/tab_bar_frame.h>
@@ -9,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCursor>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -27,17 +28,6 @@ constexpr int kTabSpacing = 24;
 constexpr int kTrailingSpace = 20;
 constexpr int kSlotWidth = 52;
 constexpr int kScrollMargin = 20;
-
-// Clicks `widget` at its centre as a user would: the cursor moves there and the press
-// and release go through its window.
-void ClickAsUser(QWidget* widget)
-{
-    QWidget* window = widget->window();
-    const QPoint pos = widget->mapTo(window, widget->rect().center());
-    QCursor::setPos(window->mapToGlobal(pos));
-    QTest::mouseMove(window->windowHandle(), pos);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
-}
 
 void ShowAndWait(QWidget* widget)
 {

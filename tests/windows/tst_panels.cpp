@@ -1,3 +1,5 @@
+#include "support/click_as_user.h"
+
 #include <orvane/controls/buttons/button.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/windows/frames/round_shadow_frame.h>
@@ -5,7 +7,6 @@
 #include <orvane/windows/panels/ux_splitter.h>
 #include <orvane/windows/panels/ux_splitter_handle.h>
 
-#include <QCursor>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -28,14 +29,6 @@ namespace {
 const QSize kParentSize(800, 600);
 constexpr int kBodyWidth = 300;
 const QRect kRelativeGeometry(0, 620, 200, 100);
-
-// Presses and releases the left button at `local` of the window `window`.
-void ClickOn(QWidget* window, const QPoint& local)
-{
-    QCursor::setPos(window->mapToGlobal(local));
-    QTest::mouseMove(window->windowHandle(), local);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, local);
-}
 
 // A shown parent frame of 800 x 600 (shadow 10 on every side) or a plain parent of that
 // size, and a panel in it with a 300-pixel body holding a label.

@@ -1,3 +1,5 @@
+#include "support/click_as_user.h"
+
 #include <orvane/windows/dialogs/modal_confirmation.h>
 #include <orvane/windows/menus/menu.h>
 #include <orvane/windows/menus/ux_menu.h>
@@ -6,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -44,14 +45,6 @@ protected:
         QWidget::mousePressEvent(event);
     }
 };
-
-// Presses and releases the left button at `local` of `window`, the way the pointer does.
-void ClickOn(QWidget* window, const QPoint& local)
-{
-    QCursor::setPos(window->mapToGlobal(local));
-    QTest::mouseMove(window->windowHandle(), local);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, local);
-}
 
 // A shown host window and, beside it, a shown popup holding a line edit.
 struct Fixture {

@@ -5,6 +5,7 @@
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/font_size_follower_p.h>
 #include <orvane/utils/icon_drawing.h>
+#include <orvane/utils/pixel_font_p.h>
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -55,9 +56,7 @@ UxBadge::UxBadge(QWidget* parent) : QFrame(parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    QFont default_font;
-    default_font.setPixelSize(kDefaultPixelSize);
-    SetFont(default_font);
+    SetFont(PixelFont(kDefaultPixelSize));
     SetContentType(ContentDot);
     SetBackgroundColorType(BackgroundColorRed);
 

@@ -4,6 +4,7 @@
 
 #include <orvane/controls/buttons/ux_icon_text_button.h>
 #include <orvane/controls/text/ux_text_browser.h>
+#include <orvane/utils/pixel_font_p.h>
 
 #include <QIcon>
 #include <QPointer>
@@ -33,9 +34,7 @@ UxInformationDialog::UxInformationDialog(QWidget* parent) : UxDialog(parent)
     auto* layout = new QVBoxLayout(GetContentFrame());
     layout->setContentsMargins(QMargins());
     layout->addWidget(text_browser_);
-    QFont font;
-    font.setPixelSize(kTextPixelSize);
-    text_browser_->SetFont(font);
+    text_browser_->SetFont(PixelFont(kTextPixelSize));
 }
 
 void UxInformationDialog::SetContentText(const QString& text)

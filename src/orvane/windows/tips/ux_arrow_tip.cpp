@@ -5,6 +5,7 @@
 
 #include <orvane/controls/text/ux_text_browser.h>
 #include <orvane/look/style_manager.h>
+#include <orvane/utils/pixel_font_p.h>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -54,9 +55,7 @@ UxArrowTip::UxArrowTip(QWidget* parent) : QFrame(parent)
     text_browser_ = new UxTextBrowser(this);
     text_browser_->setFixedWidth(kInitialTextWidth);
     text_browser_->SetHeightAdaptive(true);
-    QFont font;
-    font.setPixelSize(kFontPixelSize);
-    text_browser_->SetFont(StyleManager::GetInstance()->GetAdjustedFont(font, false));
+    text_browser_->SetFont(StyleManager::GetInstance()->GetAdjustedFont(PixelFont(kFontPixelSize), false));
     text_browser_->setStyleSheet(QString::fromLatin1(kTextStyle));
     ui_.content_frame->setStyleSheet(QString::fromLatin1(kBodyStyle));
     ui_.grid_layout->setContentsMargins(kBodyMargins);

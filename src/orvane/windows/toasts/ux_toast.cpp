@@ -2,11 +2,11 @@
 
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/qml/centring_p.h>
+#include <orvane/utils/pixel_font_p.h>
 #include <orvane/utils/style_state_p.h>
 #include <orvane/windows/tips/shared_tip_p.h>
 
 #include <QEvent>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -62,9 +62,7 @@ UxToast::UxToast(QWidget* parent) : UxWindow(parent)
     SetTitleVisible(false);
     SetFontSizeTypeChangeAware(true);
     ui_.icon_label->SetIconSize(kIconSize);
-    QFont font;
-    font.setPixelSize(kFontPixelSize);
-    ui_.text_label->SetFont(font);
+    ui_.text_label->SetFont(PixelFont(kFontPixelSize));
     opacity_animation_->setTargetObject(this);
     opacity_animation_->setPropertyName("windowOpacity");
     opacity_animation_->setDuration(kFadeMs);

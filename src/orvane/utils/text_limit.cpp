@@ -28,4 +28,11 @@ bool CutTextToLength(QTextEdit* edit, int max_length)
     return edit && CutTextToLength(edit->document(), max_length);
 }
 
+int EndPosition(QTextDocument* document)
+{
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    return cursor.position();
+}
+
 }  // namespace orvane

@@ -15,4 +15,8 @@ namespace orvane {
 bool CutTextToLength(QTextDocument* document, int max_length);
 bool CutTextToLength(QTextEdit* edit, int max_length);
 
+// The document's end position: its characters, counting the separators between blocks,
+// the figure the limit above is measured in.
+int EndPosition(QTextDocument* document);
+
 }  // namespace orvane

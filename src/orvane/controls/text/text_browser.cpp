@@ -150,9 +150,7 @@ ScrollBar* TextBrowser::GetVerticalScrollBar()
 
 bool TextBrowser::IsEmpty()
 {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    return cursor.position() == 0;
+    return EndPosition(document()) == 0;
 }
 
 void TextBrowser::OnTextChanged()

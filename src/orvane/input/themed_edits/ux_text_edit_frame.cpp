@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QSpacerItem>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -30,14 +29,6 @@ constexpr int kInitialWidth = 400;
 constexpr int kInitialHeight = 300;
 constexpr int kTextPixelSize = 14;
 constexpr int kCountPixelSize = 12;
-
-// Characters in the document, counting the separators between blocks.
-int EndPosition(QTextDocument* document)
-{
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::End);
-    return cursor.position();
-}
 
 }  // namespace
 

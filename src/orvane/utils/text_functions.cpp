@@ -1,5 +1,7 @@
 #include "text_functions.h"
 
+#include "copy_text_format_p.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -7,9 +9,6 @@
 
 namespace orvane {
 namespace {
-
-const QString kImageOpenTag = QStringLiteral("[img]");
-const QString kImageCloseTag = QStringLiteral("[/img]");
 
 const QString kRgbaPrefix = QStringLiteral("rgba(");
 const QString kRgbaSuffix = QStringLiteral(")");

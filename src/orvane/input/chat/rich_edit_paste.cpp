@@ -7,6 +7,7 @@
 #include "rich_edit_editing_p.h"
 #include "rich_edit_p.h"
 
+#include <orvane/utils/copy_text_format_p.h>
 #include <orvane/utils/text_functions.h>
 
 #include <QFileInfo>
@@ -25,8 +26,6 @@
 namespace orvane {
 namespace {
 
-const QString kImageOpenTag = QStringLiteral("[img]");
-const QString kImageCloseTag = QStringLiteral("[/img]");
 const QString kPlainTextMimeType = QStringLiteral("text/plain");
 const QString kUtf8PlainTextMimeType = QStringLiteral("text/plain;charset=utf-8");
 // As Qt's own copy writes its HTML.
@@ -83,8 +82,7 @@ QString GetCopyText(const QTextCursor& selection)
             if (format.objectType() == RichEditReplyObject) continue;
             if (format.isImageFormat()) {
                 // One fragment may hold several pictures of the same format.
-                const QString picture = kImageOpenTag + format.toImageFormat().name() + kImageCloseTag;
-                text += picture.repeated(to - from);
+                text += MarkedImage(format.toImageFormat().name()).repeated(to - from);
                 continue;
             }
             text += fragment.text().mid(from - fragment.position(), to - from);
@@ -186,7 +184,7 @@ void RichEdit::insertFromMimeData(const QMimeData* source)
             InsertImage(piece.first);
         } else {
             // Not a picture: the marked text stays as it was written.
-            plain += kImageOpenTag + piece.first + kImageCloseTag;
+            plain += MarkedImage(piece.first);
         }
     }
     if (!plain.isEmpty()) flush_plain();

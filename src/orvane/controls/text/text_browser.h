@@ -77,6 +77,8 @@ protected:
     // "ftp://" or "www" and one more character, and have a dotted host ending in 2 to 4
     // letters, an optional port and an optional path.
     QList<QPair<QString, bool>> GetSplitTextLinkList(const QString& text);
+    // The limit SetMaxLength() gave, for editors that cut what they insert beforehand.
+    int MaxLength() const { return max_length_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void enterEvent(QEvent* event) override;

@@ -76,6 +76,33 @@ struct MenuFixture {
     MenuItem* sub_row = nullptr;
 };
 
+// Rows 1 to 3 at their natural widths, then changed as the table row says.
+void FillForReshow(Menu* menu)
+{
+    for (int item_enum = 1; item_enum <= 3; ++item_enum) {
+        auto* row = new MenuItem;
+        row->SetText(QStringLiteral("Row %1").arg(item_enum));
+        row->setProperty("uItemEnum", item_enum);
+        menu->AddItem(row);
+    }
+}
+
+void ChangeForReshow(Menu* menu, const QString& change)
+{
+    if (change == QStringLiteral("longer text")) {
+        menu->SetItemText(2, QStringLiteral("A row whose text is a good deal longer than before"));
+    } else if (change == QStringLiteral("shorter text")) {
+        for (int item_enum = 1; item_enum <= 3; ++item_enum)
+            menu->SetItemText(item_enum, QStringLiteral("A"));
+    } else if (change == QStringLiteral("more rows")) {
+        for (int item_enum = 4; item_enum <= 9; ++item_enum)
+            menu->AddItem(NewRow(QStringLiteral("More"), item_enum));
+    } else {
+        menu->SetItemVisible(2, false);
+        menu->SetItemVisible(3, false);
+    }
+}
+
 }  // namespace
 
 class TestFixedColourMenus : public QObject {
@@ -89,6 +116,8 @@ private slots:
     void menuSeparatorForm();
     void clickClosesTheMenuThenReportsTheEnum_data();
     void clickClosesTheMenuThenReportsTheEnum();
+    void shownAgainLandsAsAFreshShow_data();
+    void shownAgainLandsAsAFreshShow();
     void submenuOpensBesideItsRowAndHidesWhenLeft();
     void submenuRowReportsThroughBothMenus();
     void outsidePressRules();
@@ -97,6 +126,8 @@ private slots:
     void slotMayClearOrDeleteTheMenu_data();
     void slotMayClearOrDeleteTheMenu();
     void destroyedSubmenuIsForgotten();
+    void onlyOpenSubmenusKeepTheMenu_data();
+    void onlyOpenSubmenusKeepTheMenu();
 };
 
 void TestFixedColourMenus::cleanup()
@@ -243,6 +274,37 @@ void TestFixedColourMenus::clickClosesTheMenuThenReportsTheEnum()
     QCOMPARE(reported, QList<int>{item_enum});
     QCOMPARE(visible_then, QList<bool>{false});
     QCOMPARE(will_close.count(), 1);
+}
+
+void TestFixedColourMenus::shownAgainLandsAsAFreshShow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("longer text") << QStringLiteral("longer text");
+    QTest::newRow("shorter text") << QStringLiteral("shorter text");
+    QTest::newRow("more rows") << QStringLiteral("more rows");
+    QTest::newRow("fewer rows") << QStringLiteral("fewer rows");
+}
+
+void TestFixedColourMenus::shownAgainLandsAsAFreshShow()
+{
+    QFETCH(QString, change);
+    const QPoint elsewhere(300, 200);
+    Menu again;
+    FillForReshow(&again);
+    again.move(kMenuAt);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    ChangeForReshow(&again, change);
+    again.move(elsewhere);
+    again.show();
+
+    Menu fresh;
+    FillForReshow(&fresh);
+    ChangeForReshow(&fresh, change);
+    fresh.move(elsewhere);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QTRY_COMPARE(again.geometry(), fresh.geometry());
 }
 
 void TestFixedColourMenus::submenuOpensBesideItsRowAndHidesWhenLeft()
@@ -436,8 +498,11 @@ void TestFixedColourMenus::slotMayClearOrDeleteTheMenu()
         QVERIFY(!menu);
         QVERIFY(!old_row);
     } else {
+        // Qt drops the menu's connection with the row, yet the menu still closes and reports.
         QVERIFY(!old_row);
         QVERIFY(menu);
+        QCOMPARE(reports, 1);
+        QVERIFY(!menu->isVisible());
     }
 }
 
@@ -450,9 +515,49 @@ void TestFixedColourMenus::destroyedSubmenuIsForgotten()
     QVERIFY(!f.parent_row->GetAttachedMenu());
 
     QSignalSpy clicked(f.parent_row, &MenuItem::clicked);
+    QSignalSpy reported(f.menu.get(), &Menu::MenuItemClicked);
     MoveTo(f.menu.get(), CentreOf(f.plain));
     ClickAt(f.menu.get(), CentreOf(f.parent_row));
-    QCOMPARE(clicked.count(), 1);  // an ordinary row now
+    QCOMPARE(clicked.count(), 1);  // an ordinary row now: it closes the menu and reports
+    QVERIFY(!f.menu->isVisible());
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toInt(), 0);
+}
+
+void TestFixedColourMenus::onlyOpenSubmenusKeepTheMenu_data()
+{
+    QTest::addColumn<bool>("opened_before");
+    QTest::newRow("submenu never opened") << false;
+    QTest::newRow("where the submenu stood") << true;
+}
+
+void TestFixedColourMenus::onlyOpenSubmenusKeepTheMenu()
+{
+    QFETCH(bool, opened_before);
+    MenuFixture f;
+    QVERIFY(f.Exposed());
+    QWidget other;
+    QPoint at;
+    if (opened_before) {
+        QVERIFY(f.OpenSubmenu());
+        at = f.submenu->geometry().center();
+        MoveTo(f.menu.get(), CentreOf(f.plain));
+        MoveTo(f.menu.get(), CentreOf(f.plain) + QPoint(1, 0));
+        QTRY_VERIFY(!f.submenu->isVisible());
+    } else {
+        // A window never shown has the geometry of a new one, over the top-left corner.
+        at = QPoint(300, 300);
+        QVERIFY(f.submenu->geometry().contains(at));
+    }
+    QVERIFY(!f.menu->geometry().contains(at));
+    other.setGeometry(QRect(at - QPoint(30, 30), QSize(60, 60)));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+
+    QSignalSpy will_close(f.menu.get(), &Menu::SignalWillClose);
+    ClickAt(&other, at);
+    QVERIFY(!f.menu->isVisible());
+    QTRY_COMPARE(will_close.count(), 1);
 }
 
 QTEST_MAIN(TestFixedColourMenus)

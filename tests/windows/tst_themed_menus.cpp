@@ -42,6 +42,26 @@ bool Placed(UxMenu* menu)
     return menu->isVisible() && menu->updatesEnabled();
 }
 
+// Rows 1 to 3 at their natural widths, then changed as the table row says.
+void FillForReshow(UxMenu* menu)
+{
+    for (int id = 1; id <= 3; ++id) menu->AddItem(NewUxRow(id, QStringLiteral("Row %1").arg(id)));
+}
+
+void ChangeForReshow(UxMenu* menu, const QString& change)
+{
+    if (change == QStringLiteral("longer text")) {
+        menu->SetItemText(2, QStringLiteral("A row whose text is a good deal longer than before"));
+    } else if (change == QStringLiteral("shorter text")) {
+        for (int id = 1; id <= 3; ++id) menu->SetItemText(id, QStringLiteral("A"));
+    } else if (change == QStringLiteral("more rows")) {
+        for (int id = 4; id <= 9; ++id) menu->AddItem(NewUxRow(id, QStringLiteral("Row %1").arg(id)));
+    } else {
+        menu->SetItemVisible(2, false);
+        menu->SetItemVisible(3, false);
+    }
+}
+
 }  // namespace
 
 class TestThemedMenus : public QObject {
@@ -60,6 +80,8 @@ private slots:
     void uxMenuForm();
     void uxShowPlacement_data();
     void uxShowPlacement();
+    void uxShownAgainLandsAsAFreshShow_data();
+    void uxShownAgainLandsAsAFreshShow();
     void uxRowWidthsFollowTheContentWidth();
     void uxMaxHeightScrollsTheRest();
     void uxClickHidesThenReports();
@@ -67,6 +89,7 @@ private slots:
     void uxSubmenuPlacement();
     void uxSubmenuRowReportsThroughBothMenus();
     void uxOutsidePressHides();
+    void uxHiddenSubmenuKeepsNothingOpen();
     void uxIdSettersChangeTheFirstMatch();
     void uxSlotMayDeleteTheMenuOrTheRow_data();
     void uxSlotMayDeleteTheMenuOrTheRow();
@@ -280,6 +303,41 @@ void TestThemedMenus::uxShowPlacement()
     QCOMPARE(expected, p);
 }
 
+void TestThemedMenus::uxShownAgainLandsAsAFreshShow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QPoint>("p");
+    const QRect available = AvailableGeometry();
+    const QPoint open = available.topLeft() + QPoint(300, 200);
+    const QPoint corner = available.bottomRight() - QPoint(10, 10);
+    for (const QString& change : {QStringLiteral("longer text"), QStringLiteral("shorter text"),
+                                  QStringLiteral("more rows"), QStringLiteral("fewer rows")}) {
+        QTest::addRow("%s, room around", qPrintable(change)) << change << open;
+        QTest::addRow("%s, flipped at the corner", qPrintable(change)) << change << corner;
+    }
+}
+
+void TestThemedMenus::uxShownAgainLandsAsAFreshShow()
+{
+    QFETCH(QString, change);
+    QFETCH(QPoint, p);
+    UxMenu again;
+    FillForReshow(&again);
+    again.Show(AvailableGeometry().topLeft() + QPoint(40, 40));
+    QTRY_VERIFY(Placed(&again));
+    ChangeForReshow(&again, change);
+    again.Show(p);
+    QVERIFY(!Placed(&again));
+    QTRY_VERIFY(Placed(&again));
+
+    UxMenu fresh;
+    FillForReshow(&fresh);
+    ChangeForReshow(&fresh, change);
+    fresh.Show(p);
+    QTRY_VERIFY(Placed(&fresh));
+    QCOMPARE(again.geometry(), fresh.geometry());
+}
+
 void TestThemedMenus::uxRowWidthsFollowTheContentWidth()
 {
     UxMenu menu;
@@ -462,6 +520,25 @@ void TestThemedMenus::uxOutsidePressHides()
     QTRY_VERIFY(Placed(f.menu.get()));
 }
 
+void TestThemedMenus::uxHiddenSubmenuKeepsNothingOpen()
+{
+    UxMenuFixture f;
+    QVERIFY(f.ShowAt(QPoint(60, 60)));
+    QTRY_VERIFY(Placed(f.menu.get()));
+    MoveTo(f.menu.get(), CentreOf(f.parent_row));
+    QTRY_VERIFY(Placed(f.submenu));
+    QVERIFY(QTest::qWaitForWindowExposed(f.submenu));
+    // Chosen from the submenu: both hide with the pointer still over the submenu.
+    MoveTo(f.submenu, CentreOf(f.sub_first));
+    ClickAt(f.submenu, CentreOf(f.sub_first));
+    QVERIFY(!f.submenu->isVisible());
+
+    QVERIFY(f.ShowAt(QPoint(60, 60)));
+    QTRY_VERIFY(Placed(f.menu.get()));
+    ClickAt(&f.host, kHostGeometry.center());
+    QVERIFY(!f.menu->isVisible());
+}
+
 void TestThemedMenus::uxIdSettersChangeTheFirstMatch()
 {
     UxMenuFixture f;
@@ -496,31 +573,47 @@ void TestThemedMenus::uxIdSettersChangeTheFirstMatch()
 
 void TestThemedMenus::uxSlotMayDeleteTheMenuOrTheRow_data()
 {
-    QTest::addColumn<bool>("delete_menu");
-    QTest::newRow("menu") << true;
-    QTest::newRow("row") << false;
+    QTest::addColumn<QString>("action");
+    QTest::newRow("menu") << QStringLiteral("delete menu");
+    QTest::newRow("row") << QStringLiteral("delete row");
+    QTest::newRow("row, before the menu's turn") << QStringLiteral("delete row first");
 }
 
 void TestThemedMenus::uxSlotMayDeleteTheMenuOrTheRow()
 {
-    QFETCH(bool, delete_menu);
+    QFETCH(QString, action);
     UxMenuFixture f;
-    QVERIFY(f.ShowAt(QPoint(60, 60)));
-    QTRY_VERIFY(Placed(f.menu.get()));
     QPointer<UxMenu> menu(f.menu.get());
     QPointer<UxMenuItem> row(f.first);
+    if (action == QStringLiteral("delete row first")) {
+        // The caller's own connection, made before the menu's.
+        auto* self_deleting = NewUxRow(4, QStringLiteral("Self-deleting"));
+        connect(self_deleting, &UxMenuItem::SignalItemClicked, this,
+                [self_deleting] { delete self_deleting; });
+        f.menu->AddItem(self_deleting);
+        row = self_deleting;
+    }
+    QVERIFY(f.ShowAt(QPoint(60, 60)));
+    QTRY_VERIFY(Placed(f.menu.get()));
+    const int id = row->GetId();
     QSignalSpy changed(f.menu.get(), &UxMenu::SignalItemChanged);
-    connect(f.menu.get(), &UxMenu::SignalItemClicked, this, [&] {
-        if (delete_menu)
+    QList<int> reported;
+    connect(f.menu.get(), &UxMenu::SignalItemClicked, this, [&](int item_id) {
+        reported.append(item_id);
+        if (action == QStringLiteral("delete menu"))
             f.menu.reset();
         else
             delete row;
     });
 
-    ClickAt(f.menu.get(), CentreOf(f.first));
+    ClickAt(f.menu.get(), CentreOf(row));
     QVERIFY(!row);
-    QCOMPARE(bool(menu), !delete_menu);
-    QCOMPARE(changed.count(), 0);  // no row left to report
+    QCOMPARE(bool(menu), action != QStringLiteral("delete menu"));
+    QCOMPARE(reported, QList<int>{id});
+    if (menu) {
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(changed.count(), 0);  // no row left to report
+    }
 }
 
 void TestThemedMenus::uxDestroyedSubmenuIsForgotten()

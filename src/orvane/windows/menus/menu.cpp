@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include "click_route_p.h"
 #include "menu_item.h"
 #include "menu_separator.h"
 #include "menu_tree_p.h"
@@ -13,17 +14,6 @@
 #include <QVBoxLayout>
 
 namespace orvane {
-namespace {
-
-constexpr char kItemEnumProperty[] = "uItemEnum";
-
-// A widget without the property counts as 0.
-int ItemEnum(const QObject* object)
-{
-    return object ? object->property(kItemEnumProperty).toInt() : 0;
-}
-
-}  // namespace
 
 Menu::Menu(QWidget* parent) : RoundShadowFrame(parent)
 {
@@ -40,12 +30,12 @@ void Menu::AddItem(MenuItem* item)
 {
     if (!item) return;
     GetContainer()->layout()->addWidget(item);
+    // The row itself emits nothing while it has a submenu, but reports like any other
+    // once that submenu is destroyed or detached.
+    ConnectRow(item);
     if (item->GetAttachedMenu()) {
-        // The row itself only opens its submenu; the submenu's rows report here too.
-        for (MenuItem* row : MenuParts<MenuItem>(item))
-            connect(row, &MenuItem::clicked, this, &Menu::OnMenuItemClickedInternal);
-    } else {
-        connect(item, &MenuItem::clicked, this, &Menu::OnMenuItemClickedInternal);
+        // The submenu's rows report here too.
+        for (MenuItem* row : MenuParts<MenuItem>(item)) ConnectRow(row);
     }
 }
 
@@ -72,25 +62,25 @@ void Menu::Clear()
 
 void Menu::SetItemText(int item_enum, const QString& text)
 {
-    auto matches = [item_enum](MenuItem* row) { return ItemEnum(row) == item_enum; };
+    auto matches = [item_enum](MenuItem* row) { return ItemEnumOf(row) == item_enum; };
     if (MenuItem* row = FirstMenuPart<MenuItem>(this, matches)) row->SetText(text);
 }
 
 void Menu::SetItemObjectName(int item_enum, const QString& name)
 {
-    auto matches = [item_enum](MenuItem* row) { return ItemEnum(row) == item_enum; };
+    auto matches = [item_enum](MenuItem* row) { return ItemEnumOf(row) == item_enum; };
     if (MenuItem* row = FirstMenuPart<MenuItem>(this, matches)) row->setObjectName(name);
 }
 
 void Menu::SetItemVisible(int item_enum, bool visible)
 {
-    auto matches = [item_enum](MenuItem* row) { return ItemEnum(row) == item_enum; };
+    auto matches = [item_enum](MenuItem* row) { return ItemEnumOf(row) == item_enum; };
     if (MenuItem* row = FirstMenuPart<MenuItem>(this, matches)) row->setVisible(visible);
 }
 
 void Menu::SetSeparatorVisible(int item_enum, bool visible)
 {
-    auto matches = [item_enum](MenuSeparator* separator) { return ItemEnum(separator) == item_enum; };
+    auto matches = [item_enum](MenuSeparator* separator) { return ItemEnumOf(separator) == item_enum; };
     if (MenuSeparator* separator = FirstMenuPart<MenuSeparator>(this, matches))
         separator->setVisible(visible);
 }
@@ -99,7 +89,7 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (IsPressOnAnyWindow(watched, event) && isVisible() && IsPressOutside()) close();
+            if (IsPressOnAnyWindow(watched, event) && isVisible() && IsPressOutside()) DismissAfterPress();
             break;
         case QEvent::ApplicationDeactivate:
             close();
@@ -112,10 +102,36 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
 
 void Menu::OnMenuItemClickedInternal()
 {
-    const int item_enum = ItemEnum(sender());
+    QObject* row = sender();
+    if (auto* menu_row = qobject_cast<MenuItem*>(row)) menu_row->click_route_->TakeTurn(this);
+    ReactToClick(ItemEnumOf(row));
+}
+
+void Menu::ConnectRow(MenuItem* row)
+{
+    connect(row, &MenuItem::clicked, this, &Menu::OnMenuItemClickedInternal);
+    row->click_route_->Join(this, [this](int item_enum) { ReactToClick(item_enum); });
+}
+
+void Menu::ReactToClick(int item_enum)
+{
     QPointer<Menu> self(this);
     close();
     if (self) emit MenuItemClicked(item_enum);
+}
+
+void Menu::DismissAfterPress()
+{
+    // Hidden at once, closed (and so reported) once the press has been delivered: a slot
+    // on SignalWillClose() may then delete the window that was pressed, this one included.
+    // A menu shown again in the meantime stays open.
+    hide();
+    QMetaObject::invokeMethod(this, &Menu::CloseIfStillHidden, Qt::QueuedConnection);
+}
+
+void Menu::CloseIfStillHidden()
+{
+    if (!isVisible()) close();
 }
 
 bool Menu::IsPressOutside()
@@ -125,8 +141,10 @@ bool Menu::IsPressOutside()
     if (auto* row = qobject_cast<MenuItem*>(parentWidget())) {
         if (QRect(row->mapToGlobal(QPoint()), row->size()).contains(cursor)) return false;
     }
+    // Only open submenus: a hidden one keeps the geometry where it last stood, or that of
+    // a window never shown.
     for (Menu* submenu : MenuParts<Menu>(this)) {
-        if (submenu->geometry().contains(cursor)) return false;
+        if (submenu->isVisible() && submenu->geometry().contains(cursor)) return false;
     }
     return true;
 }

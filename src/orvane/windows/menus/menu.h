@@ -24,13 +24,15 @@ class MenuItem;
 // Submenus: a row can carry another Menu (MenuItem::SetAttachedMenu()) that opens beside
 // the row while the cursor is over it. Attach and fill the submenu before adding its row
 // here: AddItem() connects the submenu's rows as they exist at that moment, so that a
-// click on one of them closes and reports through both menus, the submenu first.
+// click on one of them closes and reports through both menus, the submenu first. A row
+// whose submenu is destroyed or detached is a plain row from then on, and reports here.
 //
 // Closing rules, checked by an application-wide filter that consumes nothing:
 // - a mouse press in any window of the application, while the menu is visible, with the
 //   cursor outside the menu's body (its geometry less the shadow widths), outside its
-//   parent row (when the menu is a submenu) and outside every Menu among its
-//   descendants, open or not;
+//   parent row (when the menu is a submenu) and outside every open Menu among its
+//   descendants; the menu hides at once and closes once the press has been delivered
+//   (unless it was shown again before that);
 // - the application losing activation, whether the menu shows or not.
 // Closing is close(): the menu is hidden, not deleted, and emits SignalWillClose() (on
 // a loss of activation even when it was hidden already).
@@ -42,7 +44,10 @@ class MenuItem;
 // - The searches of the item setters walk all descendants, depth first in child order,
 //   so rows of submenus are included, and the first match wins.
 // - Clear() takes the rows out at once but deletes them at the next event-loop turn, so
-//   that it may run from a click slot; a slot may also delete the menu.
+//   that it may run from a click slot.
+// - A slot connected to MenuItemClicked(), SignalWillClose() or a row's clicked() may
+//   delete the row, a submenu, the menu or the window holding it: every menu the slot
+//   leaves alive still closes and reports the click.
 class ORVANE_EXPORT Menu : public RoundShadowFrame {
     Q_OBJECT
 public:
@@ -72,6 +77,10 @@ private slots:
     void OnMenuItemClickedInternal();
 
 private:
+    void ConnectRow(MenuItem* row);
+    void ReactToClick(int item_enum);
+    void DismissAfterPress();
+    void CloseIfStillHidden();
     bool IsPressOutside();
 };
 

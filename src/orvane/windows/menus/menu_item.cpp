@@ -1,6 +1,8 @@
 #include "menu_item.h"
 
+#include "click_route_p.h"
 #include "menu.h"
+#include "menu_tree_p.h"
 #include "submenu_row_p.h"
 
 #include <orvane/controls/labels/label.h>
@@ -70,7 +72,8 @@ struct MenuItem::Form {
     }
 };
 
-MenuItem::MenuItem(QWidget* parent) : QFrame(parent), form_(std::make_unique<Form>())
+MenuItem::MenuItem(QWidget* parent)
+    : QFrame(parent), form_(std::make_unique<Form>()), click_route_(std::make_unique<ClickRoute>())
 {
     form_->Build(this);
     setFixedHeight(kRowHeight);
@@ -152,7 +155,8 @@ bool MenuItem::eventFilter(QObject* watched, QEvent* event)
 void MenuItem::mouseReleaseEvent(QMouseEvent* event)
 {
     QPointer<MenuItem> self(this);
-    if (!attached_menu_) emit clicked();
+    if (!attached_menu_)
+        ClickRoute::Deliver(click_route_.get(), this, ItemEnumOf(this), [this] { emit clicked(); });
     if (self) QFrame::mouseReleaseEvent(event);
 }
 

@@ -16,6 +16,7 @@ class QSize;
 
 namespace orvane {
 
+class ClickRoute;
 class Label;
 class Menu;
 
@@ -60,7 +61,8 @@ public:
     void SetCustomMarginsAndSpacings(bool custom);
 
 signals:
-    // A slot may delete the row or its menu.
+    // A slot may delete the row, its menu or the window holding it; the menus that the
+    // row reports to and that the slot left alive still react.
     void clicked();
 
 protected:
@@ -68,6 +70,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The menus connect the row and follow its clicks through its route.
+    friend class Menu;
     struct Form;
 
     void AdjustMarginsAndSpacings();
@@ -78,6 +82,7 @@ private:
     void ShowAttachedMenu();
 
     std::unique_ptr<Form> form_;
+    std::unique_ptr<ClickRoute> click_route_;
     QPointer<Menu> attached_menu_;
     bool custom_margins_flag_ = false;
     QMargins custom_margins_{20, 10, 44, 10};

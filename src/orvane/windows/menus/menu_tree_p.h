@@ -19,6 +19,14 @@ inline bool IsRetiredMenuPart(const QObject* object)
     return object->property(kRetiredMenuPartProperty).toBool();
 }
 
+// The item enum that addresses a fixed-colour row or separator; without one it is 0.
+constexpr char kItemEnumProperty[] = "uItemEnum";
+
+inline int ItemEnumOf(const QObject* object)
+{
+    return object ? object->property(kItemEnumProperty).toInt() : 0;
+}
+
 // Every descendant of `root` that is a T, in depth-first child order.
 template <typename T>
 void CollectMenuParts(const QObject* root, QList<T*>* found)

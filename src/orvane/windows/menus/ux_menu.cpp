@@ -1,5 +1,6 @@
 #include "ux_menu.h"
 
+#include "click_route_p.h"
 #include "menu_placement_p.h"
 #include "menu_tree_p.h"
 #include "ux_menu_item.h"
@@ -67,11 +68,10 @@ void UxMenu::AddItem(UxMenuItem* item)
 {
     if (!item) return;
     RowsLayout(scroll_area_)->addWidget(item);
-    connect(item, &UxMenuItem::SignalItemClicked, this, &UxMenu::OnMenuItemClickedInternal);
+    ConnectRow(item);
     if (item->GetAttachedMenu()) {
         // The submenu's rows, as they are now, report here too.
-        for (UxMenuItem* row : MenuParts<UxMenuItem>(item))
-            connect(row, &UxMenuItem::SignalItemClicked, this, &UxMenu::OnMenuItemClickedInternal);
+        for (UxMenuItem* row : MenuParts<UxMenuItem>(item)) ConnectRow(row);
     }
     UpdateItemsWidth();
 }
@@ -171,9 +171,22 @@ bool UxMenu::eventFilter(QObject* watched, QEvent* event)
 
 void UxMenu::OnMenuItemClickedInternal()
 {
-    QPointer<UxMenuItem> row(qobject_cast<UxMenuItem*>(sender()));
+    auto* row = qobject_cast<UxMenuItem*>(sender());
     if (!row) return;
-    const int id = row->GetId();
+    row->click_route_->TakeTurn(this);
+    ReactToClick(row->GetId(), row);
+}
+
+void UxMenu::ConnectRow(UxMenuItem* row)
+{
+    connect(row, &UxMenuItem::SignalItemClicked, this, &UxMenu::OnMenuItemClickedInternal);
+    // Reached only once a slot has deleted the row: there is no row left to name.
+    row->click_route_->Join(this, [this](int id) { ReactToClick(id, nullptr); });
+}
+
+void UxMenu::ReactToClick(int id, UxMenuItem* item)
+{
+    const QPointer<UxMenuItem> row(item);
     QPointer<UxMenu> self(this);
     hide();
     emit SignalItemClicked(id);
@@ -211,6 +224,7 @@ bool UxMenu::IsParentItemOrThisOrAttachedMenusUnderMouse()
 
 void UxMenu::PlaceAt(const QPoint& p)
 {
+    SettleLayouts(this);
     const QMargins shadow = GetShadowMargins();
     const QSize size = this->size();
     // The body's top-left corner on p; flipped, its bottom or right edge.

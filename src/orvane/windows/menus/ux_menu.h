@@ -29,7 +29,7 @@ class UxScrollBar;
 //
 // Submenus: create the submenu as a child of its row, attach it with
 // UxMenuItem::SetAttachedMenu() and fill it before adding the row here, so that its
-// rows report through both menus.
+// rows report through both menus, the submenu first.
 //
 // Dismissal always hides, it never closes (so SignalClosed() is not emitted); the host
 // shows the menu again with Show(). An application-wide filter, consuming nothing,
@@ -48,7 +48,8 @@ class UxScrollBar;
 // Surprises:
 // - The id setters search all descendants, depth first in child order, so rows of
 //   submenus are included; the first match wins.
-// - Show(p) shows the menu with updates off and places it one event-loop turn later.
+// - Show(p) shows the menu with updates off and places it one event-loop turn later, by
+//   the size of its present content, also when it shows already.
 class ORVANE_EXPORT UxMenu : public UxWindow {
     Q_OBJECT
 public:
@@ -77,8 +78,11 @@ public:
     void SetSeparatorVisible(int id, bool visible);
 
 signals:
-    // Both after the menu has hidden; a slot may delete the menu. The row is named with
-    // its namespace so that queued connections and signal spies know its type.
+    // Both after the menu has hidden. A slot connected to either, or to a row's
+    // SignalItemClicked(), may delete the row, a submenu, the menu or the window holding
+    // it: every menu it leaves alive still hides and reports the id, and the row too
+    // while it lives. The row is named with its namespace so that queued connections and
+    // signal spies know its type.
     void SignalItemClicked(int item_id);
     void SignalItemChanged(orvane::UxMenuItem* item);
 
@@ -89,6 +93,8 @@ private slots:
     void OnMenuItemClickedInternal();
 
 private:
+    void ConnectRow(UxMenuItem* row);
+    void ReactToClick(int id, UxMenuItem* item);
     void UpdateContentSize();
     void UpdateItemsWidth();
     bool IsParentItemOrThisOrAttachedMenusUnderMouse();

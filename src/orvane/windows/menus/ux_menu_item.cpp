@@ -1,5 +1,6 @@
 #include "ux_menu_item.h"
 
+#include "click_route_p.h"
 #include "menu_placement_p.h"
 #include "submenu_row_p.h"
 #include "ux_menu.h"
@@ -68,7 +69,8 @@ struct UxMenuItem::Form {
     }
 };
 
-UxMenuItem::UxMenuItem(QWidget* parent) : QFrame(parent), form_(std::make_unique<Form>())
+UxMenuItem::UxMenuItem(QWidget* parent)
+    : QFrame(parent), form_(std::make_unique<Form>()), click_route_(std::make_unique<ClickRoute>())
 {
     form_->Build(this);
     form_->horizontal_layout->setContentsMargins(kRowMargins);
@@ -191,7 +193,8 @@ bool UxMenuItem::eventFilter(QObject* watched, QEvent* event)
 void UxMenuItem::mouseReleaseEvent(QMouseEvent* event)
 {
     QPointer<UxMenuItem> self(this);
-    if (!attached_menu_) emit SignalItemClicked();
+    if (!attached_menu_)
+        ClickRoute::Deliver(click_route_.get(), this, id_, [this] { emit SignalItemClicked(); });
     if (self) QFrame::mouseReleaseEvent(event);
 }
 

@@ -14,6 +14,7 @@ class QObject;
 
 namespace orvane {
 
+class ClickRoute;
 class UxLabel;
 class UxMenu;
 
@@ -74,7 +75,8 @@ public:
     UxLabel* GetRightIconLabel() const;
 
 signals:
-    // A slot may delete the row or its menu.
+    // A slot may delete the row, its menu or the window holding it; the menus that the
+    // row reports to and that the slot left alive still react.
     void SignalItemClicked();
 
 protected:
@@ -87,6 +89,8 @@ private slots:
     void OnColorTypesChanged();
 
 private:
+    // The menus connect the row and follow its clicks through its route.
+    friend class UxMenu;
     struct Form;
 
     void UpdateHoverStyle(bool hover);
@@ -95,6 +99,7 @@ private:
     void PlaceAttachedMenu();
 
     std::unique_ptr<Form> form_;
+    std::unique_ptr<ClickRoute> click_route_;
     QPointer<UxMenu> attached_menu_;
     int id_ = -1;
     SizeType size_type_ = SizeNormal;

@@ -24,6 +24,12 @@ class ScrollBar;
 // setModel connects the model's row signals and forwards the delegate's
 // ItemMouseButtonRelease; a later setModel replaces those connections, so nothing
 // arrives twice. A null model is accepted. The model is not owned.
+//
+// Deleting from a slot: ItemMouseButtonRelease, and ListViewCurrentChanged from a press
+// or a key, go out once the view has finished handling that event, so their slots may
+// delete the view or its window. ListViewCurrentChanged from the caller's own
+// setCurrentIndex() goes out at once, from inside Qt's selection handling: a slot must
+// then delete the view with deleteLater, as for Qt's own signals (see the base class).
 class ORVANE_EXPORT ListView : public CustomSkinListViewBase {
     Q_OBJECT
 public:

@@ -50,7 +50,8 @@ public:
     void Show();
 
 signals:
-    // The view's release on a row, passed on; a slot may delete the popup.
+    // The view's release on a row, passed on once the view is done with the release; a
+    // slot may delete the popup or its window.
     void ItemMouseButtonRelease(QModelIndex index, int control_type);
 
 protected:

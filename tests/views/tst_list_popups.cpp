@@ -220,9 +220,12 @@ void TestListPopups::uxPopupHeight_data()
     QTest::addColumn<int>("max_rows");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("ten rows, four shown") << 10 << 36 << 4 << 4 * 36 + 16;
-    QTest::newRow("fewer rows than the limit") << 2 << 36 << 4 << 2 * 36 + 16;
-    QTest::newRow("raised limit") << 10 << 30 << 6 << 6 * 30 + 16;
+    QTest::addColumn<int>("shown_rows");
+
+    QTest::newRow("ten rows, four shown") << 10 << 36 << 4 << 4 * 36 + 16 << 4;
+    QTest::newRow("four rows, four shown") << 4 << 36 << 4 << 4 * 36 + 16 << 4;
+    QTest::newRow("fewer rows than the limit") << 2 << 36 << 4 << 2 * 36 + 16 << 2;
+    QTest::newRow("raised limit") << 10 << 30 << 6 << 6 * 30 + 16 << 6;
 }
 
 void TestListPopups::uxPopupHeight()
@@ -232,12 +235,23 @@ void TestListPopups::uxPopupHeight()
     QFETCH(int, max_rows);
     QFETCH(int, expected);
 
+    QFETCH(int, shown_rows);
+
     UxListViewPopup popup;
     QStandardItemModel model;
     AppendRows(&model, rows, row_height);
     popup.SetModel(&model);
     popup.SetMaxRowCount(max_rows);
-    QCOMPARE(ContentHeight(popup), expected);
+    // The view keeps the style's frame around its rows; the height counts it.
+    QCOMPARE(ContentHeight(popup), expected + 2 * popup.GetView()->frameWidth());
+
+    // The rows fit the view exactly: none is cut and no scroll bar shows.
+    popup.resize(kPopupWidth, popup.height());
+    popup.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QTRY_COMPARE(popup.GetView()->viewport()->height(), shown_rows * row_height);
+    QCOMPARE(popup.GetView()->verticalScrollBar()->maximum(), (rows - shown_rows) * row_height);
+    QCOMPARE(popup.GetView()->GetVerticalScrollBar()->isHidden(), rows == shown_rows);
 }
 
 void TestListPopups::uxPopupRowWithoutSizeHint()
@@ -249,7 +263,7 @@ void TestListPopups::uxPopupRowWithoutSizeHint()
 
     const int row_height = popup.GetView()->visualRect(model.index(0, 0)).height();
     QVERIFY(row_height > 0);
-    QCOMPARE(ContentHeight(popup), 4 * row_height + 16);
+    QCOMPARE(ContentHeight(popup), 4 * row_height + 16 + 2 * popup.GetView()->frameWidth());
 }
 
 void TestListPopups::uxPopupModelChanges()
@@ -277,11 +291,11 @@ void TestListPopups::uxPopupModelChanges()
         QStandardItemModel first;
         AppendRows(&first, 10, 36);
         popup.SetModel(&first);
-        QCOMPARE(ContentHeight(popup), 3 * 36 + 16);
+        QCOMPARE(ContentHeight(popup), 3 * 36 + 16 + 2 * popup.GetView()->frameWidth());
         QStandardItemModel second;
         AppendRows(&second, 2, 20);
         popup.SetModel(&second);
-        QCOMPARE(ContentHeight(popup), 2 * 20 + 16);
+        QCOMPARE(ContentHeight(popup), 2 * 20 + 16 + 2 * popup.GetView()->frameWidth());
         popup.SetModel(&first);
     }
     popup.SetMaxRowCount(4);

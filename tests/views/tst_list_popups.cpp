@@ -141,6 +141,14 @@ void TestListPopups::listPopupEmptyModel()
     QVERIFY(!popup.isVisible());
     QCOMPARE(popup.height(), 10 + 10 + 2 * popup.GetShadowWidth());
 
+    // So does a reset, which removes every row at once.
+    AppendRows(popup.GetModel(), 3);
+    popup.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    popup.GetModel()->clear();
+    QVERIFY(!popup.isVisible());
+    QCOMPARE(popup.height(), 10 + 10 + 2 * popup.GetShadowWidth());
+
     // A view without a model and a model without rows are both harmless.
     popup.GetView()->setModel(nullptr);
     AppendRows(popup.GetModel(), 1);

@@ -59,6 +59,8 @@ void ListView::setModel(QAbstractItemModel* new_model)
         model_connections_
             << connect(new_model, &QAbstractItemModel::rowsInserted, this, &ListView::UpdateHeight)
             << connect(new_model, &QAbstractItemModel::rowsRemoved, this, &ListView::UpdateHeight)
+            // A reset removes every row, and may bring new ones.
+            << connect(new_model, &QAbstractItemModel::modelReset, this, &ListView::UpdateHeight)
             << connect(new_model, &QAbstractItemModel::layoutChanged, this, &ListView::UpdateHeight);
     }
     if (skin_delegate_) {

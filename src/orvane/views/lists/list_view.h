@@ -16,10 +16,11 @@ class ScrollBar;
 // single row; both native bars stay off.
 //
 // With auto height on, the view keeps its fixed height at the height of its rows each
-// time rows are inserted or removed or the layout changes: the sum over the top-level
-// rows of each row's Qt::SizeHintRole height (the model's value, not the delegate's),
-// a row without that role counting at the height the view gives it; plus 2 when there
-// is at least one row, plus the horizontal bar's height while that bar is visible.
+// time rows are inserted or removed, the model is reset (clear()) or the layout
+// changes: the sum over the top-level rows of each row's Qt::SizeHintRole height (the
+// model's value, not the delegate's), a row without that role counting at the height
+// the view gives it; plus 2 when there is at least one row, plus the horizontal bar's
+// height while that bar is visible.
 //
 // setModel connects the model's row signals and forwards the delegate's
 // ItemMouseButtonRelease; a later setModel replaces those connections, so nothing

@@ -64,12 +64,71 @@ int ContentHeight(UxListViewPopup& popup)
     return popup.UxShadowFrame::GetContentFrame()->maximumHeight();
 }
 
+enum class PopupKind { List, SortFilter, Ux };
+
+// A popup of `kind` that its owner fills, places and shows.
+class OwnedPopup {
+public:
+    explicit OwnedPopup(PopupKind kind) : kind_(kind)
+    {
+        switch (kind) {
+            case PopupKind::List:
+                list_ = std::make_unique<ListViewPopup>();
+                list_->setFixedWidth(kPopupWidth);
+                break;
+            case PopupKind::SortFilter:
+                sort_filter_ = std::make_unique<SortFilterListViewPopup>();
+                sort_filter_->setFixedWidth(kPopupWidth);
+                break;
+            case PopupKind::Ux:
+                ux_ = std::make_unique<UxListViewPopup>();
+                ux_->resize(kPopupWidth, ux_->height());
+                ux_->SetModel(&ux_model_);
+                break;
+        }
+    }
+
+    QWidget* Widget() const
+    {
+        if (list_) return list_.get();
+        if (sort_filter_) return sort_filter_.get();
+        return ux_.get();
+    }
+
+    void SetRows(int rows)
+    {
+        QStandardItemModel* model = kind_ == PopupKind::List         ? list_->GetModel()
+                                    : kind_ == PopupKind::SortFilter ? sort_filter_->GetSourceModel()
+                                                                     : &ux_model_;
+        // Never through no rows, which would hide an open popup.
+        if (model->rowCount() > rows) model->removeRows(rows, model->rowCount() - rows);
+        AppendRows(model, rows - model->rowCount(), kind_ == PopupKind::Ux ? 36 : -1);
+    }
+
+    void ShowAt(const QPoint& pos)
+    {
+        Widget()->move(pos);
+        if (list_) list_->Show();
+        if (sort_filter_) sort_filter_->Show();
+        if (ux_) ux_->Show();
+    }
+
+private:
+    PopupKind kind_;
+    QStandardItemModel ux_model_;
+    std::unique_ptr<ListViewPopup> list_;
+    std::unique_ptr<SortFilterListViewPopup> sort_filter_;
+    std::unique_ptr<UxListViewPopup> ux_;
+};
+
 QString MarkPath(const QStandardItemModel* model, int row)
 {
     return model->index(row, 0).data(orvane::ListDelegate::kLeftIconSvgRole).value<orvane::SvgParams>().path;
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(PopupKind)
 
 class TestListPopups : public QObject {
     Q_OBJECT
@@ -94,6 +153,9 @@ private slots:
 
     void sortFilterPopupHeight();
     void sortFilterPopupHidesWhenFilteredEmpty();
+
+    void popupShownAgainLandsAsFresh_data();
+    void popupShownAgainLandsAsFresh();
 };
 
 void TestListPopups::init()
@@ -391,6 +453,50 @@ void TestListPopups::sortFilterPopupHidesWhenFilteredEmpty()
     QCOMPARE(popup.GetView()->model(), popup.GetSourceModel());
     popup.Show();
     QVERIFY(popup.isVisible());
+}
+
+void TestListPopups::popupShownAgainLandsAsFresh_data()
+{
+    QTest::addColumn<PopupKind>("kind");
+    QTest::addColumn<int>("first_rows");
+    QTest::addColumn<int>("second_rows");
+    const std::pair<const char*, PopupKind> kinds[] = {
+        {"ListViewPopup", PopupKind::List},
+        {"SortFilterListViewPopup", PopupKind::SortFilter},
+        {"UxListViewPopup", PopupKind::Ux},
+    };
+    for (const auto& kind : kinds) {
+        QTest::addRow("%s, more rows", kind.first) << kind.second << 2 << 3;
+        QTest::addRow("%s, fewer rows", kind.first) << kind.second << 3 << 1;
+    }
+}
+
+// The owner shows its popup again while it shows, elsewhere and with other rows.
+void TestListPopups::popupShownAgainLandsAsFresh()
+{
+    QFETCH(PopupKind, kind);
+    QFETCH(int, first_rows);
+    QFETCH(int, second_rows);
+    const QPoint first_place(40, 50);
+    const QPoint second_place(120, 90);
+
+    OwnedPopup fresh(kind);
+    fresh.SetRows(second_rows);
+    fresh.ShowAt(second_place);
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.Widget()));
+
+    OwnedPopup again(kind);
+    again.SetRows(first_rows);
+    again.ShowAt(first_place);
+    QVERIFY(QTest::qWaitForWindowExposed(again.Widget()));
+    QTRY_COMPARE(again.Widget()->pos(), first_place);
+    QVERIFY(again.Widget()->size() != fresh.Widget()->size());
+    again.SetRows(second_rows);
+    QVERIFY(again.Widget()->isVisible());
+    again.ShowAt(second_place);
+
+    QTRY_COMPARE(again.Widget()->geometry(), fresh.Widget()->geometry());
+    QVERIFY(again.Widget()->isVisible());
 }
 
 QTEST_MAIN(TestListPopups)

@@ -64,12 +64,71 @@ int ContentHeight(UxListViewPopup& popup)
     return popup.UxShadowFrame::GetContentFrame()->maximumHeight();
 }
 
+enum class PopupKind { List, SortFilter, Ux };
+
+// A popup of `kind` that its owner fills, places and shows.
+class OwnedPopup {
+public:
+    explicit OwnedPopup(PopupKind kind) : kind_(kind)
+    {
+        switch (kind) {
+            case PopupKind::List:
+                list_ = std::make_unique<ListViewPopup>();
+                list_->setFixedWidth(kPopupWidth);
+                break;
+            case PopupKind::SortFilter:
+                sort_filter_ = std::make_unique<SortFilterListViewPopup>();
+                sort_filter_->setFixedWidth(kPopupWidth);
+                break;
+            case PopupKind::Ux:
+                ux_ = std::make_unique<UxListViewPopup>();
+                ux_->resize(kPopupWidth, ux_->height());
+                ux_->SetModel(&ux_model_);
+                break;
+        }
+    }
+
+    QWidget* Widget() const
+    {
+        if (list_) return list_.get();
+        if (sort_filter_) return sort_filter_.get();
+        return ux_.get();
+    }
+
+    void SetRows(int rows)
+    {
+        QStandardItemModel* model = kind_ == PopupKind::List         ? list_->GetModel()
+                                    : kind_ == PopupKind::SortFilter ? sort_filter_->GetSourceModel()
+                                                                     : &ux_model_;
+        // Never through no rows, which would hide an open popup.
+        if (model->rowCount() > rows) model->removeRows(rows, model->rowCount() - rows);
+        AppendRows(model, rows - model->rowCount(), kind_ == PopupKind::Ux ? 36 : -1);
+    }
+
+    void ShowAt(const QPoint& pos)
+    {
+        Widget()->move(pos);
+        if (list_) list_->Show();
+        if (sort_filter_) sort_filter_->Show();
+        if (ux_) ux_->Show();
+    }
+
+private:
+    PopupKind kind_;
+    QStandardItemModel ux_model_;
+    std::unique_ptr<ListViewPopup> list_;
+    std::unique_ptr<SortFilterListViewPopup> sort_filter_;
+    std::unique_ptr<UxListViewPopup> ux_;
+};
+
 QString MarkPath(const QStandardItemModel* model, int row)
 {
     return model->index(row, 0).data(orvane::ListDelegate::kLeftIconSvgRole).value<orvane::SvgParams>().path;
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(PopupKind)
 
 class TestListPopups : public QObject {
     Q_OBJECT
@@ -94,6 +153,9 @@ private slots:
 
     void sortFilterPopupHeight();
     void sortFilterPopupHidesWhenFilteredEmpty();
+
+    void popupShownAgainLandsAsFresh_data();
+    void popupShownAgainLandsAsFresh();
 };
 
 void TestListPopups::init()
@@ -138,6 +200,14 @@ void TestListPopups::listPopupEmptyModel()
 
     // Removing the last row hides the open popup and leaves margins and shadow alone.
     popup.GetModel()->removeRows(0, 2);
+    QVERIFY(!popup.isVisible());
+    QCOMPARE(popup.height(), 10 + 10 + 2 * popup.GetShadowWidth());
+
+    // So does a reset, which removes every row at once.
+    AppendRows(popup.GetModel(), 3);
+    popup.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    popup.GetModel()->clear();
     QVERIFY(!popup.isVisible());
     QCOMPARE(popup.height(), 10 + 10 + 2 * popup.GetShadowWidth());
 
@@ -220,9 +290,12 @@ void TestListPopups::uxPopupHeight_data()
     QTest::addColumn<int>("max_rows");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("ten rows, four shown") << 10 << 36 << 4 << 4 * 36 + 16;
-    QTest::newRow("fewer rows than the limit") << 2 << 36 << 4 << 2 * 36 + 16;
-    QTest::newRow("raised limit") << 10 << 30 << 6 << 6 * 30 + 16;
+    QTest::addColumn<int>("shown_rows");
+
+    QTest::newRow("ten rows, four shown") << 10 << 36 << 4 << 4 * 36 + 16 << 4;
+    QTest::newRow("four rows, four shown") << 4 << 36 << 4 << 4 * 36 + 16 << 4;
+    QTest::newRow("fewer rows than the limit") << 2 << 36 << 4 << 2 * 36 + 16 << 2;
+    QTest::newRow("raised limit") << 10 << 30 << 6 << 6 * 30 + 16 << 6;
 }
 
 void TestListPopups::uxPopupHeight()
@@ -232,12 +305,23 @@ void TestListPopups::uxPopupHeight()
     QFETCH(int, max_rows);
     QFETCH(int, expected);
 
+    QFETCH(int, shown_rows);
+
     UxListViewPopup popup;
     QStandardItemModel model;
     AppendRows(&model, rows, row_height);
     popup.SetModel(&model);
     popup.SetMaxRowCount(max_rows);
-    QCOMPARE(ContentHeight(popup), expected);
+    // The view keeps the style's frame around its rows; the height counts it.
+    QCOMPARE(ContentHeight(popup), expected + 2 * popup.GetView()->frameWidth());
+
+    // The rows fit the view exactly: none is cut and no scroll bar shows.
+    popup.resize(kPopupWidth, popup.height());
+    popup.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QTRY_COMPARE(popup.GetView()->viewport()->height(), shown_rows * row_height);
+    QCOMPARE(popup.GetView()->verticalScrollBar()->maximum(), (rows - shown_rows) * row_height);
+    QCOMPARE(popup.GetView()->GetVerticalScrollBar()->isHidden(), rows == shown_rows);
 }
 
 void TestListPopups::uxPopupRowWithoutSizeHint()
@@ -249,7 +333,7 @@ void TestListPopups::uxPopupRowWithoutSizeHint()
 
     const int row_height = popup.GetView()->visualRect(model.index(0, 0)).height();
     QVERIFY(row_height > 0);
-    QCOMPARE(ContentHeight(popup), 4 * row_height + 16);
+    QCOMPARE(ContentHeight(popup), 4 * row_height + 16 + 2 * popup.GetView()->frameWidth());
 }
 
 void TestListPopups::uxPopupModelChanges()
@@ -277,11 +361,11 @@ void TestListPopups::uxPopupModelChanges()
         QStandardItemModel first;
         AppendRows(&first, 10, 36);
         popup.SetModel(&first);
-        QCOMPARE(ContentHeight(popup), 3 * 36 + 16);
+        QCOMPARE(ContentHeight(popup), 3 * 36 + 16 + 2 * popup.GetView()->frameWidth());
         QStandardItemModel second;
         AppendRows(&second, 2, 20);
         popup.SetModel(&second);
-        QCOMPARE(ContentHeight(popup), 2 * 20 + 16);
+        QCOMPARE(ContentHeight(popup), 2 * 20 + 16 + 2 * popup.GetView()->frameWidth());
         popup.SetModel(&first);
     }
     popup.SetMaxRowCount(4);
@@ -369,6 +453,50 @@ void TestListPopups::sortFilterPopupHidesWhenFilteredEmpty()
     QCOMPARE(popup.GetView()->model(), popup.GetSourceModel());
     popup.Show();
     QVERIFY(popup.isVisible());
+}
+
+void TestListPopups::popupShownAgainLandsAsFresh_data()
+{
+    QTest::addColumn<PopupKind>("kind");
+    QTest::addColumn<int>("first_rows");
+    QTest::addColumn<int>("second_rows");
+    const std::pair<const char*, PopupKind> kinds[] = {
+        {"ListViewPopup", PopupKind::List},
+        {"SortFilterListViewPopup", PopupKind::SortFilter},
+        {"UxListViewPopup", PopupKind::Ux},
+    };
+    for (const auto& kind : kinds) {
+        QTest::addRow("%s, more rows", kind.first) << kind.second << 2 << 3;
+        QTest::addRow("%s, fewer rows", kind.first) << kind.second << 3 << 1;
+    }
+}
+
+// The owner shows its popup again while it shows, elsewhere and with other rows.
+void TestListPopups::popupShownAgainLandsAsFresh()
+{
+    QFETCH(PopupKind, kind);
+    QFETCH(int, first_rows);
+    QFETCH(int, second_rows);
+    const QPoint first_place(40, 50);
+    const QPoint second_place(120, 90);
+
+    OwnedPopup fresh(kind);
+    fresh.SetRows(second_rows);
+    fresh.ShowAt(second_place);
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.Widget()));
+
+    OwnedPopup again(kind);
+    again.SetRows(first_rows);
+    again.ShowAt(first_place);
+    QVERIFY(QTest::qWaitForWindowExposed(again.Widget()));
+    QTRY_COMPARE(again.Widget()->pos(), first_place);
+    QVERIFY(again.Widget()->size() != fresh.Widget()->size());
+    again.SetRows(second_rows);
+    QVERIFY(again.Widget()->isVisible());
+    again.ShowAt(second_place);
+
+    QTRY_COMPARE(again.Widget()->geometry(), fresh.Widget()->geometry());
+    QVERIFY(again.Widget()->isVisible());
 }
 
 QTEST_MAIN(TestListPopups)

@@ -328,6 +328,10 @@ void ListViewsTest::autoHeight()
     }
     if (!rows.isEmpty()) model.invisibleRootItem()->appendRows(rows);
     QTEST(view.height(), "height");
+
+    // A reset removes every row.
+    model.clear();
+    QCOMPARE(view.height(), 0);
 }
 
 void ListViewsTest::nullAndEmptyModels()

@@ -141,6 +141,14 @@ void TestWidgetListView::minimumHeightFollowsTheRows()
 
     model.removeRows(0, 2);
     QCOMPARE(view_->minimumHeight(), 0);
+
+    // A reset removes every row too, and rows come back as before.
+    Fill(model, 3);
+    model.clear();
+    QCOMPARE(view_->minimumHeight(), 0);
+    Fill(model, 1);
+    QCOMPARE(view_->minimumHeight(), Height(1));
+    QVERIFY(view_->WidgetAt(0));
 }
 
 void TestWidgetListView::withoutTheFlagTheMinimumHeightStays()

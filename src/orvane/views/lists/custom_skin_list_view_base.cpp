@@ -1,8 +1,22 @@
 #include "custom_skin_list_view_base.h"
 
+#include "emission_hold_p.h"
+
 namespace orvane {
 
 CustomSkinListViewBase::CustomSkinListViewBase(QWidget* parent) : QListView(parent) {}
+
+bool CustomSkinListViewBase::viewportEvent(QEvent* event)
+{
+    EmissionHold hold(this);
+    return QListView::viewportEvent(event);
+}
+
+void CustomSkinListViewBase::keyPressEvent(QKeyEvent* event)
+{
+    EmissionHold hold(this);
+    QListView::keyPressEvent(event);
+}
 
 CustomSkinListViewBase::Skin CustomSkinListViewBase::ViewDefaults()
 {

@@ -23,6 +23,12 @@ namespace orvane {
 // A derived view installs its delegate with setItemDelegate and records it in
 // skin_delegate_ (ListView does so in its constructor). The delegate is not owned
 // through this record; one that dies first is forgotten.
+//
+// Deleting from a slot: what a press, release or key makes the view or its delegate
+// emit goes out once the view has finished handling that event, so a slot connected to
+// those signals may delete the view or its window. Qt's own pressed, clicked,
+// activated, doubleClicked and entered are sent from inside Qt's handling: a slot
+// connected to them must delete the view, or its window, with deleteLater.
 class ORVANE_EXPORT CustomSkinListViewBase : public QListView {
     Q_OBJECT
     Q_PROPERTY(int backgroundradius READ Backgroundradius WRITE SetBackgroundradius)
@@ -105,6 +111,10 @@ public:
     void SetRightIcon1Size(int size);
 
 protected:
+    // Both hold back what the event makes the view emit until its handling is over.
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
     // The view's mirror, with the view's own defaults.
     static Skin ViewDefaults();
 

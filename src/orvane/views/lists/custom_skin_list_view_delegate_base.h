@@ -92,7 +92,10 @@ public:
 
 signals:
     // A mouse button released over a row; `control_type` is the part of the row under
-    // the release position (the derived delegate's numbering).
+    // the release position (the derived delegate's numbering). In the library's views
+    // (ListView and the other list views) it goes out once the view is done with the
+    // release, so a slot may delete the view or its window; in another view it goes out
+    // from inside Qt's handling, and a slot must delete with deleteLater.
     void ItemMouseButtonRelease(QModelIndex index, int control_type);
 
 protected:

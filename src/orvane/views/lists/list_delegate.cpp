@@ -1,5 +1,7 @@
 #include "list_delegate.h"
 
+#include "emission_hold_p.h"
+
 #include <orvane/utils/icon_drawing.h>
 #include <orvane/utils/image_params.h>
 
@@ -7,8 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPersistentModelIndex>
 #include <QPixmap>
-#include <QPointer>
 
 namespace orvane {
 
@@ -178,11 +180,12 @@ bool ListDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
             break;
         }
         case QEvent::MouseButtonRelease: {
-            // A slot may delete the view and with it this delegate.
-            QPointer<ListDelegate> alive(this);
-            emit ItemMouseButtonRelease(
-                index, GetControlType(static_cast<QMouseEvent*>(event)->pos(), option, index));
-            if (!alive) return true;
+            // A slot may delete the view, and this delegate with it: the signal waits
+            // until the view is done with the release.
+            const QPersistentModelIndex released(index);
+            const int part = GetControlType(static_cast<QMouseEvent*>(event)->pos(), option, index);
+            EmissionHold::Emit(option.widget, this,
+                               [this, released, part] { emit ItemMouseButtonRelease(released, part); });
             break;
         }
         default:

@@ -1,7 +1,10 @@
 #include "list_view.h"
 
+#include "emission_hold_p.h"
+
 #include <orvane/controls/scroll/scroll_bar.h>
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -56,6 +59,8 @@ void ListView::setModel(QAbstractItemModel* new_model)
         model_connections_
             << connect(new_model, &QAbstractItemModel::rowsInserted, this, &ListView::UpdateHeight)
             << connect(new_model, &QAbstractItemModel::rowsRemoved, this, &ListView::UpdateHeight)
+            // A reset removes every row, and may bring new ones.
+            << connect(new_model, &QAbstractItemModel::modelReset, this, &ListView::UpdateHeight)
             << connect(new_model, &QAbstractItemModel::layoutChanged, this, &ListView::UpdateHeight);
     }
     if (skin_delegate_) {
@@ -68,8 +73,13 @@ void ListView::setModel(QAbstractItemModel* new_model)
 
 void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QPointer<ListView> alive(this);  // a slot may delete the view
-    emit ListViewCurrentChanged(current, previous);
+    // A slot may delete the view: from a press or a key, the signal waits until the view
+    // is done with that event.
+    QPointer<ListView> alive(this);
+    EmissionHold::Emit(
+        this, this, [this, now = QPersistentModelIndex(current), before = QPersistentModelIndex(previous)] {
+            emit ListViewCurrentChanged(now, before);
+        });
     if (!alive) return;
     CustomSkinListViewBase::currentChanged(current, previous);
 }

@@ -16,14 +16,21 @@ class ScrollBar;
 // single row; both native bars stay off.
 //
 // With auto height on, the view keeps its fixed height at the height of its rows each
-// time rows are inserted or removed or the layout changes: the sum over the top-level
-// rows of each row's Qt::SizeHintRole height (the model's value, not the delegate's),
-// a row without that role counting at the height the view gives it; plus 2 when there
-// is at least one row, plus the horizontal bar's height while that bar is visible.
+// time rows are inserted or removed, the model is reset (clear()) or the layout
+// changes: the sum over the top-level rows of each row's Qt::SizeHintRole height (the
+// model's value, not the delegate's), a row without that role counting at the height
+// the view gives it; plus 2 when there is at least one row, plus the horizontal bar's
+// height while that bar is visible.
 //
 // setModel connects the model's row signals and forwards the delegate's
 // ItemMouseButtonRelease; a later setModel replaces those connections, so nothing
 // arrives twice. A null model is accepted. The model is not owned.
+//
+// Deleting from a slot: ItemMouseButtonRelease, and ListViewCurrentChanged from a press
+// or a key, go out once the view has finished handling that event, so their slots may
+// delete the view or its window. ListViewCurrentChanged from the caller's own
+// setCurrentIndex() goes out at once, from inside Qt's selection handling: a slot must
+// then delete the view with deleteLater, as for Qt's own signals (see the base class).
 class ORVANE_EXPORT ListView : public CustomSkinListViewBase {
     Q_OBJECT
 public:

@@ -22,6 +22,9 @@ void ListWidgetView::setModel(QStandardItemModel* model, bool auto_min_height)
             connect(model, &QStandardItemModel::rowsInserted, this, &ListWidgetView::ResetListViewMinHeight));
         model_connections_.append(
             connect(model, &QStandardItemModel::rowsRemoved, this, &ListWidgetView::ResetListViewMinHeight));
+        // A reset (clear()) removes every row.
+        model_connections_.append(connect(model, &QStandardItemModel::modelReset, this,
+                                          [this] { ResetListViewMinHeight(QModelIndex(), 0, 0); }));
     }
     model_connections_.append(
         connect(model, &QStandardItemModel::rowsInserted, this, &ListWidgetView::OnItemInserted));

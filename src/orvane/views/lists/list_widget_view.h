@@ -21,15 +21,20 @@ namespace orvane {
 // later, also when several rows come in one insertion; rows inserted below another item
 // are not shown by a list and get none. Removing a row deletes its widget with it.
 //
-// On request the view keeps its minimum height at the height of all its rows: the row
-// count times the size hint of the last row plus spacing(), 0 without rows. The size
-// hint is the delegate's, so rows take their height from Qt::SizeHintRole or the item's
-// text, not from the index widget.
+// On request the view keeps its minimum height at the height of all its rows, after
+// every insertion, removal and reset (clear()): the row count times the size hint of
+// the last row plus spacing(), 0 without rows. The size hint is the delegate's, so rows
+// take their height from Qt::SizeHintRole or the item's text, not from the index
+// widget.
 //
 // Use setModel(model, flag): the QListView overload taking a QAbstractItemModel sets
 // the model without any of this. A later setModel drops every connection made for the
 // earlier model; the view does not own the model, and a model that dies first leaves
 // the view empty.
+//
+// The view emits no signal of its own; Qt's pressed, clicked, activated, doubleClicked
+// and entered are sent from inside Qt's handling of the event, so a slot connected to
+// them must delete the view, or its window, with deleteLater.
 class ORVANE_EXPORT ListWidgetView : public QListView {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "sort_filter_list_delegate.h"
 
+#include "emission_hold_p.h"
+
 #include <orvane/utils/icon_drawing.h>
 #include <orvane/utils/round_image.h>
 
@@ -127,10 +129,12 @@ bool SortFilterListDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
 {
     switch (event->type()) {
         case QEvent::MouseButtonRelease: {
-            const QPointer<SortFilterListDelegate> alive(this);
-            emit SignalMouseButtonRelease(
-                index, GetControlType(static_cast<QMouseEvent*>(event)->pos(), option, index));
-            if (!alive) return false;
+            // A slot may delete the view, and this delegate with it: the signals wait
+            // until the view is done with the event.
+            const QPersistentModelIndex row(index);
+            const int type = GetControlType(static_cast<QMouseEvent*>(event)->pos(), option, index);
+            EmissionHold::Emit(option.widget, this,
+                               [this, row, type] { emit SignalMouseButtonRelease(row, type); });
             break;
         }
         case QEvent::MouseButtonPress:
@@ -146,9 +150,8 @@ bool SortFilterListDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
                     view_->unsetCursor();
                 }
             }
-            const QPointer<SortFilterListDelegate> alive(this);
-            emit SignalMouseMove(index, type);
-            if (!alive) return false;
+            const QPersistentModelIndex row(index);
+            EmissionHold::Emit(option.widget, this, [this, row, type] { emit SignalMouseMove(row, type); });
             break;
         }
         default:

@@ -118,6 +118,9 @@ public:
                      const QModelIndex& index) override;
 
 signals:
+    // In the library's views (SortFilterListView and the other list views) these go out once the view is done
+    // with the event, so a slot may delete the view or its window; in another view they go out from inside
+    // Qt's handling, and a slot must delete with deleteLater.
     void SignalMouseMove(QModelIndex index, int control_type);
     void SignalMouseButtonRelease(QModelIndex index, int control_type);
 

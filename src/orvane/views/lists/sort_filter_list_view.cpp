@@ -1,5 +1,7 @@
 #include "sort_filter_list_view.h"
 
+#include "emission_hold_p.h"
+
 #include <orvane/controls/scroll/scroll_bar.h>
 
 namespace orvane {
@@ -17,6 +19,18 @@ SortFilterListView::SortFilterListView(QWidget* parent) : QTreeView(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_bar_->SetOriginalScrollBar(verticalScrollBar());
+}
+
+bool SortFilterListView::viewportEvent(QEvent* event)
+{
+    EmissionHold hold(this);
+    return QTreeView::viewportEvent(event);
+}
+
+void SortFilterListView::keyPressEvent(QKeyEvent* event)
+{
+    EmissionHold hold(this);
+    QTreeView::keyPressEvent(event);
 }
 
 void SortFilterListView::SetDirectionKeyEnabled(bool enabled)

@@ -22,6 +22,11 @@ class ScrollBar;
 //
 // The view takes any model, or none (setModel(nullptr)), and never owns it; with no
 // model or no rows the two slots do nothing.
+//
+// Deleting from a slot: what a press, release, move or key makes the delegate emit goes
+// out once the view has finished handling that event, so its slots may delete the view
+// or its window. Qt's own pressed, clicked, activated, doubleClicked and entered are
+// sent from inside Qt's handling: a slot connected to them must delete with deleteLater.
 class ORVANE_EXPORT SortFilterListView : public QTreeView {
     Q_OBJECT
 public:
@@ -37,6 +42,11 @@ public slots:
     // The row after the current one; the last row wraps to row 0, and with no current
     // row row 0 is chosen.
     void OnDownKeyPressed();
+
+protected:
+    // Both hold back what the event makes the delegate emit until its handling is over.
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetCurrentRow(int row);

@@ -1,5 +1,7 @@
 #include "ux_list_view.h"
 
+#include "emission_hold_p.h"
+
 #include <orvane/controls/scroll/ux_scroll_bar.h>
 
 #include <QHeaderView>
@@ -23,6 +25,18 @@ UxListView::UxListView(QWidget* parent) : QTreeView(parent)
 UxScrollBar* UxListView::GetVerticalScrollBar() const
 {
     return scroll_bar_;
+}
+
+bool UxListView::viewportEvent(QEvent* event)
+{
+    EmissionHold hold(this);
+    return QTreeView::viewportEvent(event);
+}
+
+void UxListView::keyPressEvent(QKeyEvent* event)
+{
+    EmissionHold hold(this);
+    QTreeView::keyPressEvent(event);
 }
 
 }  // namespace orvane

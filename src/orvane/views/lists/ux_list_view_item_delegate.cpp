@@ -1,5 +1,7 @@
 #include "ux_list_view_item_delegate.h"
 
+#include "emission_hold_p.h"
+
 #include <orvane/utils/icon_drawing.h>
 #include <orvane/utils/image_params.h>
 
@@ -257,8 +259,9 @@ void UxListViewItemDelegate::ApplyCursor(int control_type)
 bool UxListViewItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                          const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    // A slot may delete the view and with it this delegate.
-    QPointer<UxListViewItemDelegate> alive(this);
+    // A slot may delete the view, and this delegate with it: the signals wait until the
+    // view is done with the event.
+    const QPersistentModelIndex row(index);
     switch (event->type()) {
         case QEvent::MouseMove: {
             const int type = GetControlType(static_cast<QMouseEvent*>(event)->pos(), option, index);
@@ -269,7 +272,7 @@ bool UxListViewItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
                 }
                 view_->update(index);
             }
-            emit SignalMouseMove(index, type);
+            EmissionHold::Emit(option.widget, this, [this, row, type] { emit SignalMouseMove(row, type); });
             break;
         }
         case QEvent::MouseButtonPress:
@@ -283,12 +286,13 @@ bool UxListViewItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
                 pressed_control_ = kNoControl;
                 view_->update(index);
             }
-            emit SignalMouseButtonRelease(index, hovered_control_);
+            EmissionHold::Emit(option.widget, this, [this, row, control = hovered_control_] {
+                emit SignalMouseButtonRelease(row, control);
+            });
             break;
         default:
             break;
     }
-    if (!alive) return true;
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 

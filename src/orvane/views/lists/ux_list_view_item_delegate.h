@@ -117,6 +117,9 @@ public:
     int GetControlType(const QPoint& pos, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
 signals:
+    // In the library's views (UxListView and the other list views) these go out once the view is done with
+    // the event, so a slot may delete the view or its window; in another view they go out from inside Qt's
+    // handling, and a slot must delete with deleteLater.
     void SignalMouseMove(QModelIndex index, int control_type);
     // `control_type` is the part found at the last move, not at the release position.
     void SignalMouseButtonRelease(QModelIndex index, int control_type);

@@ -49,7 +49,11 @@ LanguageSelectorPopup::LanguageSelectorPopup(QWidget* parent) : ListViewPopup(pa
     view->SetRightMargin(kSideMargin);
     view->SetTextLeftMargin(kTextLeftMargin);
     view->SetLeftIcon1Size(kCheckIconSize);
+    // The choice comes before the release is passed on, so that a slot of the popup's
+    // ItemMouseButtonRelease that deletes the popup does not lose it.
+    disconnect(view, &ListView::ItemMouseButtonRelease, this, &ListViewPopup::ItemMouseButtonRelease);
     connect(view, &ListView::ItemMouseButtonRelease, this, &LanguageSelectorPopup::OnLanguageSelected);
+    connect(view, &ListView::ItemMouseButtonRelease, this, &ListViewPopup::ItemMouseButtonRelease);
 }
 
 void LanguageSelectorPopup::showEvent(QShowEvent* event)

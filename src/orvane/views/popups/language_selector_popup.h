@@ -19,6 +19,11 @@ namespace orvane {
 // set again every time the popup is shown, so it follows changes of the language made
 // elsewhere. Each row's language number is in kItemEnumRole.
 //
+// The language is switched (and SignalLanguageTypeChanged sent) before the popup passes
+// the release on as ItemMouseButtonRelease. A slot of either signal may delete the popup
+// or its window, as a host that rebuilds its window for the new language does; the
+// choice is made all the same.
+//
 // Resources loaded: ":/images/button/check.svg", supplied by the host's theme.
 class ORVANE_EXPORT LanguageSelectorPopup : public ListViewPopup {
     Q_OBJECT

@@ -32,6 +32,8 @@ ListViewPopup::ListViewPopup(QWidget* parent)
     connect(view_, &ListView::ItemMouseButtonRelease, this, &ListViewPopup::ItemMouseButtonRelease);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &ListViewPopup::OnRowCountChanged);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &ListViewPopup::OnRowCountChanged);
+    // A reset (clear()) removes every row.
+    connect(model_, &QAbstractItemModel::modelReset, this, &ListViewPopup::OnRowCountChanged);
 }
 
 QStandardItemModel* ListViewPopup::GetModel() const

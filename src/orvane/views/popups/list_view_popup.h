@@ -16,9 +16,9 @@ class ListView;
 // the popup owns. Fill GetModel(); the popup keeps its fixed height at
 //   min(rows, max row count) x row height + top and bottom contents margins
 //   + 2 x GetShadowWidth()
-// each time rows are inserted into or removed from the model, and hides itself when
-// the last row goes. The owner sets the width, places the popup and shows it: the
-// popup never positions itself.
+// each time rows are inserted into or removed from the model or the model is reset
+// (clear()), and hides itself when the last row goes. The owner sets the width, places
+// the popup and shows it: the popup never positions itself.
 //
 // Defaults: 4 rows at most, rows 35 high (the view's rows too), contents margins
 // (0, 10, 0, 10) on the container.
@@ -50,7 +50,8 @@ public:
     void Show();
 
 signals:
-    // The view's release on a row, passed on; a slot may delete the popup.
+    // The view's release on a row, passed on once the view is done with the release; a
+    // slot may delete the popup or its window.
     void ItemMouseButtonRelease(QModelIndex index, int control_type);
 
 protected:

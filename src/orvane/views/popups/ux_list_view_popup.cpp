@@ -89,8 +89,11 @@ void UxListViewPopup::AdjustHeight()
     QFrame* body = UxShadowFrame::GetContentFrame();
     body->ensurePolished();
     const QMargins body_margins = body->contentsMargins();
+    // So would the view's own frame, unless a sheet removes it.
+    view_->ensurePolished();
+    const int view_frame = 2 * view_->frameWidth();
     SetContentFixedHeight(row_height * shown_rows + margins.top() + margins.bottom() + body_margins.top() +
-                          body_margins.bottom());
+                          body_margins.bottom() + view_frame);
 }
 
 void UxListViewPopup::Show()

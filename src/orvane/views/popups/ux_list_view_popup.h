@@ -21,7 +21,8 @@ class UxListView;
 //
 // Height: the content frame is kept at
 //   min(rows, max row count) x h + the layout's top and bottom margins
-//   + the body's top and bottom border and padding (none unless a style sheet sets them),
+//   + the body's top and bottom border and padding (none unless a style sheet sets them)
+//   + the view's frame above and below its rows (the style's, unless a sheet sets it),
 // where h is the height of row 0's Qt::SizeHintRole value, or the height the view gives
 // row 0 when the model has no such value; every row counts as high as row 0. It is
 // recomputed when the model or the max row count (4 at start) is set, and on Show().

@@ -178,9 +178,11 @@ bool ScrollContentWidget::ScrollByWheel(const QWheelEvent* event)
     const QPoint angle = event->angleDelta();
     const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
     if (delta == 0 || !scroll_bar_) return false;
-    const int before = scroll_bar_->value();
+    // The content's place, not the overlay's value: the overlay may still hold a range
+    // its original no longer has.
+    const QPoint before = background_->pos();
     doScroll(delta < 0, kStepsPerNotch);
-    return scroll_bar_->value() != before;
+    return background_->pos() != before;
 }
 
 bool ScrollContentWidget::eventFilter(QObject* watched, QEvent* event)

@@ -14,7 +14,9 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <functional>
 #include <limits>
@@ -89,6 +91,8 @@ private slots:
 
     void wheelMovesTheContentInFixedSteps_data();
     void wheelMovesTheContentInFixedSteps();
+    void userWheelOverTheContent_data();
+    void userWheelOverTheContent();
     void addedWidgetsFormOneCentredColumn();
     void removedAndDestroyedWidgetsAreForgotten();
     void hiddenScrollStaysHidden();
@@ -503,6 +507,94 @@ void ScrollBarsTest::wheelMovesTheContentInFixedSteps()
     // Back again.
     Wheel(&column.container, -angle);
     QCOMPARE(native->value(), 0);
+}
+
+namespace {
+
+// A column of ten 100 px widgets, 200 x 200, at the top of a host's own scroll area whose
+// content is much taller.
+struct HostedColumn {
+    explicit HostedColumn(bool laid_out)
+    {
+        window.resize(300, 300);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* host_area = new QScrollArea;
+        layout->addWidget(host_area);
+        auto* host_content = new QWidget;
+        host_content->resize(280, 2000);
+        container = laid_out ? new ScrollContentWidget(ScrollContentWidget::LayoutVertical, host_content)
+                             : new ScrollContentWidget(host_content);
+        container->setGeometry(0, 0, 200, 200);
+        for (int i = 0; i < 10; ++i) {
+            auto* widget = new QWidget;
+            widget->setFixedHeight(100);
+            container->AddWidget(widget);
+        }
+        host_area->setWidget(host_content);
+        host_bar = host_area->verticalScrollBar();
+        window.show();
+    }
+    QWidget window;
+    ScrollContentWidget* container = nullptr;
+    QScrollBar* host_bar = nullptr;
+};
+
+// One notch as a user turns it: the cursor over the centre of `widget`, the event to its
+// window as the platform delivers it (spontaneous, so that it travels up to the parents
+// that may take it).
+void WheelAsUser(QWidget* widget, int angle)
+{
+    QWidget* window = widget->window();
+    const QPoint local = widget->mapTo(window, widget->rect().center());
+    const QPoint global = window->mapToGlobal(local);
+    QCursor::setPos(global);
+    QWheelEvent event(local, global, QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    // notify() directly, as the test library does for the mouse: sendEvent() would clear
+    // the flag.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window->windowHandle(), &event);
+}
+
+}  // namespace
+
+void ScrollBarsTest::userWheelOverTheContent_data()
+{
+    QTest::addColumn<bool>("laid_out");
+    QTest::addColumn<int>("base_step");  // 0: the default
+    QTest::addColumn<bool>("from_the_end");
+    QTest::addColumn<int>("expected");  // the content's scroll after one notch forward
+    QTest::addColumn<bool>("host_scrolls");
+
+    QTest::newRow("default step") << false << 0 << false << 310 << false;
+    QTest::newRow("step 10") << false << 10 << false << 50 << false;
+    QTest::newRow("row or column form, default step") << true << 0 << false << 310 << false;
+    QTest::newRow("at the end, the host's area takes it") << false << 0 << true << -1 << true;
+}
+
+void ScrollBarsTest::userWheelOverTheContent()
+{
+    QFETCH(bool, laid_out);
+    QFETCH(int, base_step);
+    QFETCH(bool, from_the_end);
+    QFETCH(int, expected);
+    QFETCH(bool, host_scrolls);
+
+    HostedColumn hosted(laid_out);
+    QVERIFY(QTest::qWaitForWindowExposed(&hosted.window));
+    if (base_step > 0) hosted.container->SetBaseScrollStep(base_step);
+    QScrollBar* native = hosted.container->GetScrollArea()->verticalScrollBar();
+    QTRY_VERIFY(native->maximum() > 400);
+    QTRY_VERIFY(hosted.host_bar->maximum() > 0);
+    if (from_the_end) {
+        native->setValue(native->maximum());
+        expected = native->maximum();
+    }
+
+    WheelAsUser(hosted.container, -120);
+    QCOMPARE(native->value(), expected);
+    QCOMPARE(hosted.host_bar->value() > 0, host_scrolls);
 }
 
 void ScrollBarsTest::addedWidgetsFormOneCentredColumn()

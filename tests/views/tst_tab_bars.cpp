@@ -17,7 +17,10 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <functional>
 
 using namespace orvane;
 
@@ -80,6 +83,8 @@ private slots:
     void tabBarFrameLineSitsBelowTab();
     void stripOverflowLayout_data();
     void stripOverflowLayout();
+    void narrowedWindowNarrowsTheStrip_data();
+    void narrowedWindowNarrowsTheStrip();
     void stripMenuListsHiddenTabs();
     void stripWheelScrollsFivePixels();
     void stripLayoutSettersReachTheTabs();
@@ -236,6 +241,74 @@ void TabBarsTest::stripOverflowLayout()
         QCOMPARE(slot->width(), kSlotWidth);
         QCOMPARE(more->pos(), slot->pos() - QPoint(8, 2));
     }
+}
+
+void TabBarsTest::narrowedWindowNarrowsTheStrip_data()
+{
+    QTest::addColumn<bool>("in_tab_frame");
+    QTest::newRow("strip") << false;
+    QTest::newRow("tab frame") << true;
+}
+
+// A host's window, first wide enough for the tabs, then narrowed below them and widened
+// again, calling UpdateTabLayout after each resize as the owner must.
+void TabBarsTest::narrowedWindowNarrowsTheStrip()
+{
+    QFETCH(bool, in_tab_frame);
+    constexpr int kTabs = 5;  // 416 px of tabs
+    constexpr int kWide = 600;
+    constexpr int kNarrow = 250;
+    const int inset = in_tab_frame ? 12 : 0;  // the tab frame's left margin
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ScrollTabBarWithMenu* strip = nullptr;
+    std::function<void()> update_tab_layout;
+    if (in_tab_frame) {
+        auto* frame = new TabFrame;
+        for (int i = 0; i < kTabs; ++i)
+            frame->AddTab(new QWidget, QString(), QStringLiteral("Tab %1").arg(i));
+        strip = frame->findChild<ScrollTabBarWithMenu*>(QStringLiteral("menu_tab_bar_"));
+        update_tab_layout = [frame] { frame->UpdateTabLayout(); };
+        layout->addWidget(frame);
+    } else {
+        strip = new ScrollTabBarWithMenu;
+        for (int i = 0; i < kTabs; ++i) strip->AddTab(QStringLiteral("Tab %1").arg(i));
+        update_tab_layout = [strip] { strip->UpdateTabLayout(); };
+        layout->addWidget(strip);
+    }
+    QVERIFY(strip);
+    for (int i = 0; i < kTabs; ++i) strip->GetTab(i)->setFixedWidth(kTabWidth);
+    strip->SetLayoutSpacing(kTabSpacing);
+    auto* tab_bar = strip->findChild<QWidget*>(QStringLiteral("tab_bar_"));
+    auto* more = strip->findChild<BorderButtonFrame*>();
+    QVERIFY(tab_bar && more);
+
+    const auto resize_to = [&](int width) {
+        window.resize(width, window.height());
+        QTRY_COMPARE(window.width(), width);
+        QTRY_COMPARE(strip->width(), width - inset);
+        update_tab_layout();
+    };
+    window.resize(kWide, 200);
+    ShowAndWait(&window);
+    resize_to(kWide);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!more->isVisible());
+    QTRY_COMPARE(tab_bar->width(), kWide - inset);
+
+    resize_to(kNarrow);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(more->isVisible());
+    QTRY_COMPARE(tab_bar->width(), kNarrow - inset - kSlotWidth);
+
+    resize_to(kWide);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!more->isVisible());
+    QTRY_COMPARE(tab_bar->width(), kWide - inset);
+    // The window's own minimum is no earlier size either.
+    QVERIFY(window.minimumSizeHint().width() < kNarrow);
 }
 
 void TabBarsTest::stripMenuListsHiddenTabs()

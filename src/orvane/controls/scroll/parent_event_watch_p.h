@@ -1,10 +1,32 @@
 #pragma once
 
 #include <QEvent>
+#include <QLayout>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 namespace orvane {
+
+// True when `child` is an item of its parent's layout, at any depth. An overlay bar
+// that a host has laid out takes its geometry from the layout: fixing its length to
+// the parent's would raise the parent's minimum with every resize, so that the window
+// grows without end.
+inline bool IsInParentLayout(const QWidget* child)
+{
+    const QWidget* parent = child->parentWidget();
+    if (!parent || !parent->layout()) return false;
+    QVector<const QLayout*> layouts{parent->layout()};
+    while (!layouts.isEmpty()) {
+        const QLayout* layout = layouts.takeLast();
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget() == child) return true;
+            if (const QLayout* nested = item->layout()) layouts.append(nested);
+        }
+    }
+    return false;
+}
 
 // Keeps `filter` installed as an event filter on the current parent widget of `child`
 // only, rather than on the whole application, so that a bar pays for its parent's

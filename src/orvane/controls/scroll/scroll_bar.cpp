@@ -142,6 +142,7 @@ void ScrollBar::UpdatePageStep()
 
 void ScrollBar::PlaceAtParentEdge()
 {
+    if (IsInParentLayout(this)) return;
     const QWidget* parent = parentWidget();
     if (orientation() == Qt::Vertical) {
         move(horizontal_offset_ + parent->width() - width() - kEdgeGap, vertical_offset_ + kEdgeGap);

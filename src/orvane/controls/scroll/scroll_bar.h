@@ -26,7 +26,8 @@ class ParentEventWatch;
 // the parent's height less 2 x vertical offset + 2 when that is positive. A horizontal
 // bar lies along the bottom edge in the transposed way: (horizontal offset + 1,
 // vertical offset + parent height - bar height - 1), the parent's width less
-// 2 x horizontal offset + 2. The bar is 10 pixels thick.
+// 2 x horizontal offset + 2. The bar is 10 pixels thick. A bar that its parent's layout
+// holds is placed by that layout instead.
 //
 // Visibility: shown when the original's range changes to a non-zero maximum (unless
 // SetHideBarForever(true)), hidden when it changes to maximum 0. It fades: opacity 1

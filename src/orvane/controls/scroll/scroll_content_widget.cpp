@@ -65,6 +65,9 @@ void ScrollContentWidget::SetUpScrollArea(QSizePolicy::Policy vertical_policy)
     scroll_area_->setWidget(background_);
     scroll_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The wheel over the content would reach the scroll area's own hidden bar first,
+    // which scrolls by its native step.
+    scroll_area_->viewport()->installEventFilter(this);
 }
 
 void ScrollContentWidget::AddWidget(QWidget* widget)
@@ -132,7 +135,13 @@ void ScrollContentWidget::SetDirectrion(LayoutDirection direction)
     scroll_bar_->SetOriginalScrollBar(column ? scroll_area_->verticalScrollBar()
                                              : scroll_area_->horizontalScrollBar());
     QLayout* layout = quGetOrCreateBoxLayout(this, column, 0, 0);
-    if (layout->indexOf(scroll_area_) < 0) layout->addWidget(scroll_area_);
+    if (layout->indexOf(scroll_area_) < 0) {
+        // From now on the layout sizes the scroll area; a size fixed before would
+        // become this widget's minimum.
+        scroll_area_->setMinimumSize(0, 0);
+        scroll_area_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        layout->addWidget(scroll_area_);
+    }
     if (direction == LayoutHorizontal)
         background_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     else
@@ -163,19 +172,40 @@ void ScrollContentWidget::doScroll(bool forward, int steps)
     scroll_bar_->setValue(scroll_bar_->value() + (forward ? distance : -distance));
 }
 
-void ScrollContentWidget::wheelEvent(QWheelEvent* event)
+bool ScrollContentWidget::ScrollByWheel(const QWheelEvent* event)
 {
     // The dominant direction of the turn, as one number.
     const QPoint angle = event->angleDelta();
     const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
-    if (delta == 0) return;
+    if (delta == 0 || !scroll_bar_) return false;
+    // The content's place, not the overlay's value: the overlay may still hold a range
+    // its original no longer has.
+    const QPoint before = background_->pos();
     doScroll(delta < 0, kStepsPerNotch);
+    return background_->pos() != before;
+}
+
+bool ScrollContentWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel || watched != scroll_area_->viewport()) return false;
+    // Never to the native bars. A turn that moved nothing, at either end, stays ignored
+    // and so goes on to the widgets around.
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    wheel->setAccepted(ScrollByWheel(wheel));
+    return true;
+}
+
+void ScrollContentWidget::wheelEvent(QWheelEvent* event)
+{
+    event->setAccepted(ScrollByWheel(event));
 }
 
 void ScrollContentWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    scroll_area_->setFixedSize(event->size());
+    // Laid out, the scroll area already has this widget's size; fixing it would keep
+    // this widget from ever getting smaller.
+    if (!layout() || layout()->indexOf(scroll_area_) < 0) scroll_area_->setFixedSize(event->size());
     // Never below zero: squeezed to nothing, the scroll area's frame leaves a negative
     // contents rectangle and no room for the reserve.
     if (direction_ != LayoutHorizontal) {

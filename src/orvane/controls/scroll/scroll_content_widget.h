@@ -21,11 +21,15 @@ class ScrollBar;
 //
 // On every resize the scroll area takes this widget's size, and the content widget and
 // every added widget take the scroll area's inner width less 2 (a column) or its inner
-// height (a row).
+// height (a row). Nothing of this raises the widget's minimum size: in a layout it
+// narrows and shrinks with its window.
 //
-// The wheel over this widget moves the content by 5 x the base step (62 pixels unless
-// SetBaseScrollStep() sets another) per notch. Wheel events that the scroll area
-// itself can use scroll it by its native steps instead.
+// The wheel anywhere over this widget, its content included, moves the content by
+// 5 x the base step (62 pixels unless SetBaseScrollStep() sets another) per notch; the
+// scroll area's native steps never apply. A turn that moved the content is accepted
+// and goes no further; one that moved nothing (the content at its end, or nothing to
+// scroll) goes on to the widgets around, as a host's enclosing scroll area expects.
+// Added widgets that use the wheel themselves get it first.
 //
 // Added widgets are owned through Qt parenthood by the content widget; a destroyed one
 // is dropped from the list.
@@ -76,8 +80,11 @@ protected:
 
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One notch's scroll; true when the content moved.
+    bool ScrollByWheel(const QWheelEvent* event);
     void SetUpScrollArea(QSizePolicy::Policy vertical_policy);
     void OnWidgetDestroyed(QObject* object);
 

@@ -144,6 +144,7 @@ void UxScrollBar::UpdateStep()
 
 void UxScrollBar::PlaceAtParentEdge()
 {
+    if (IsInParentLayout(this)) return;
     const QWidget* parent = parentWidget();
     if (orientation_ == Qt::Vertical) {
         move(parent->width() - horizontal_offset_ - width(), vertical_offset_);

@@ -22,7 +22,8 @@ class ParentEventWatch;
 // Placement, on every resize of its parent, 2 pixels in from the edges: a vertical bar
 // (10 pixels wide) at (parent width - horizontal offset - bar width, 2), as high as the
 // parent less 4; a horizontal bar (10 pixels high) at (horizontal offset, parent
-// height - 2 - bar height), as wide as the parent less 2 x horizontal offset.
+// height - 2 - bar height), as wide as the parent less 2 x horizontal offset. A bar
+// that its parent's layout holds is placed by that layout instead.
 //
 // Colour: while the cursor is over the parent the handle is translucent black (light
 // neutral type) or white (dark), darker under the mouse; otherwise it is transparent.

@@ -100,7 +100,9 @@ void ScrollTabBarWithMenu::UpdateTabLayout()
 {
     const bool overflow = width() < ui_->tab_bar->GetTabBarFrame()->sizeHint().width();
     ui_->wgt_space->setVisible(overflow);
-    ui_->tab_bar->setFixedWidth(overflow ? width() - ui_->wgt_space->width() : width());
+    // A limit, not a fixed width: the strip's minimum stays the scrolling part's own, so
+    // a window that narrows afterwards narrows the strip too.
+    ui_->tab_bar->setMaximumWidth(overflow ? width() - ui_->wgt_space->width() : width());
     // The slot's place is read after the layout has taken the new widths.
     ui_->layout->activate();
     const QPoint slot = ui_->wgt_space->pos();

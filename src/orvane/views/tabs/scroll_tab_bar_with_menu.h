@@ -27,7 +27,9 @@ class TabBarExtMenu;
 //
 // The strip does not watch its own size: call UpdateTabLayout after adding tabs and
 // after every change of the strip's width. It shows or hides the slot and the
-// more-button and gives the scrolling part the width that is left.
+// more-button and limits the scrolling part to the width that is left. The limit never
+// raises the strip's minimum width: the strip narrows with its window, and the next
+// UpdateTabLayout brings up the more-button.
 //
 // Object names for style sheets: "ScrollTabBarWithMenu" (unless it has a name),
 // "tab_bar_" (the scrolling part), "wgt_space_" (the slot); the more-button is a

@@ -3,6 +3,7 @@
 #include "shared_tip_p.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -33,6 +34,11 @@ void Tip::Show(const Params& params)
     SetShadowWidths(params.shadow_widths);
     label_->setContentsMargins(params.content_margins);
     label_->setText(params.text);
+    // A new text reaches the frame's size through posted layout requests, which a tip
+    // that already shows would get only after it has been placed: settle it now, inside
+    // out, so that it is placed by the size it takes.
+    GetContainer()->layout()->activate();
+    layout()->activate();
     const QMargins sw = GetShadowWidths();
     if (params.x != 0 || params.y != 0) move(params.x - sw.left(), params.y - sw.top());
     show();

@@ -2,8 +2,9 @@
 
 #include "shared_tip_p.h"
 
+#include <orvane/windows/frames/settle_layouts_p.h>
+
 #include <QLabel>
-#include <QLayout>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -37,8 +38,7 @@ void Tip::Show(const Params& params)
     // A new text reaches the frame's size through posted layout requests, which a tip
     // that already shows would get only after it has been placed: settle it now, inside
     // out, so that it is placed by the size it takes.
-    GetContainer()->layout()->activate();
-    layout()->activate();
+    SettleLayouts(this);
     const QMargins sw = GetShadowWidths();
     if (params.x != 0 || params.y != 0) move(params.x - sw.left(), params.y - sw.top());
     show();

@@ -7,6 +7,7 @@
 #include <orvane/orvane.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
@@ -27,6 +28,9 @@ const QRect kHostGeometry(0, 0, 800, 600);
 const QRect kAnchorGeometries[] = {{100, 100, 80, 30}, {420, 260, 140, 40}};
 const QString kShort = QStringLiteral("Short");
 const QString kLong = QStringLiteral("A longer text, so that each window grows");
+// How long a window must keep its place to count as settled: several turns of the
+// event loop, also in the slower sanitizer builds.
+constexpr int kSettledMs = 150;
 // Long enough that nothing fades or times out while a row runs.
 constexpr int kDisplayMs = 60000;
 
@@ -146,7 +150,7 @@ private:
 
     void AddCases();
     void Add(const char* name, Case showing) { cases_.append({QString::fromLatin1(name), showing}); }
-    // Turns the event loop until `window` shows and has kept its place for a poll.
+    // Turns the event loop until `window` shows and has kept its place for kSettledMs.
     void Settle(QWidget* window);
     void Forget(QObject* object, bool shared);
 
@@ -191,11 +195,14 @@ void TestShowAgain::Settle(QWidget* window)
 {
     QVERIFY(window);
     QString last;
-    const auto settled = [window, &last] {
+    QElapsedTimer unchanged;
+    const auto settled = [window, &last, &unchanged] {
         const QString now = Placement(window) + QString::number(window->windowOpacity());
-        const bool still = window->isVisible() && now == last;
-        last = now;
-        return still;
+        if (now != last || !unchanged.isValid()) {
+            last = now;
+            unchanged.start();
+        }
+        return window->isVisible() && unchanged.elapsed() >= kSettledMs;
     };
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 3000);
 }

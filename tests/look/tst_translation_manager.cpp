@@ -55,6 +55,8 @@ private slots:
     void restoreSavedLanguage();
     void ignoredTranslationFiles_data();
     void ignoredTranslationFiles();
+    void entryTextIsAllItsCharacterData_data();
+    void entryTextIsAllItsCharacterData();
     void businessTranslationOverrides();
 };
 
@@ -252,6 +254,52 @@ void TstTranslationManager::ignoredTranslationFiles()
     QCOMPARE(Manager()->GetTranslatedString("TRANS_OK1"), QStringLiteral("确定"));
     Manager()->SetCurrentLanguageType(TranslationManager::LanguageEnglish, false);
     QCOMPARE(Manager()->GetTranslatedString("TRANS_OK1"), QStringLiteral("OK"));
+}
+
+void TstTranslationManager::entryTextIsAllItsCharacterData_data()
+{
+    QTest::addColumn<QByteArray>("entries");  // inside the root element
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");  // the Chinese text
+
+    QTest::newRow("a blank") << QByteArray("<e><source>WS_BLANK</source><chinese> </chinese></e>")
+                             << "WS_BLANK" << QStringLiteral(" ");
+    QTest::newRow("blank between children")
+        << QByteArray("<e><source>WS_CHILDREN</source><chinese><b>a</b> <i>b</i></chinese></e>")
+        << "WS_CHILDREN" << QStringLiteral("a b");
+    QTest::newRow("line breaks and tabs only")
+        << QByteArray("<e><source>WS_BREAKS</source><chinese>\n\t\n</chinese></e>") << "WS_BREAKS"
+        << QStringLiteral("\n\t\n");
+    QTest::newRow("blanks around character data")
+        << QByteArray("<e><source>WS_AROUND</source><chinese> <![CDATA[x]]>&#32;</chinese></e>")
+        << "WS_AROUND" << QStringLiteral(" x ");
+    QTest::newRow("a blank key") << QByteArray("<e><source> </source><chinese>blank key</chinese></e>") << " "
+                                 << QStringLiteral("blank key");
+    // Nested texts of one kind: each counts in the order of its start tag, the outer one
+    // holding the inner one's text too.
+    const QByteArray nested(
+        "<e><source>WS_OUTER</source><source>WS_INNER</source>"
+        "<chinese>a <chinese>b</chinese> c</chinese></e>");
+    QTest::newRow("outer of nested") << nested << "WS_OUTER" << QStringLiteral("a b c");
+    QTest::newRow("inner of nested") << nested << "WS_INNER" << QStringLiteral("b");
+}
+
+void TstTranslationManager::entryTextIsAllItsCharacterData()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("spaces.xml");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>" + entries + "</root>");
+    }
+    Manager()->LoadBusinessTranslation(path);
+    QCOMPARE(Manager()->GetTranslatedString(key), expected);
 }
 
 void TstTranslationManager::businessTranslationOverrides()

@@ -116,10 +116,13 @@ private slots:
     void uxArrowTipPlacement_data();
     void uxArrowTipPlacement();
     void uxArrowTipRegisteredWidgets();
+    void uxArrowTipCaretsFollowANewSizeWhileShown();
     void uxArrowTipDeletingTheShownObjectHidesTheTip();
     void uxArrowTipRegisteredNonWidgetIsPlacedByItsRect();
 
     void tipShowsAtAPointOrBelowAnAnchor();
+    void tipShownAgainIsCentredBySettledSize_data();
+    void tipShownAgainIsCentredBySettledSize();
 
 private:
     void MoveMouse(const QPoint& host_local);
@@ -570,6 +573,48 @@ void TestArrowTips::uxArrowTipRegisteredWidgets()
     QCOMPARE(VisibleCarets(tip), QStringLiteral("L---"));
 }
 
+// Carets where they belong in a tip of the size it has now.
+void VerifyCaretsPlaced(QWidget* tip)
+{
+    const Carets carets = CaretsOf(tip);
+    const int W = tip->width(), H = tip->height();
+    QCOMPARE(carets.left->pos(), QPoint(0, (H - 16) / 2));
+    QCOMPARE(carets.up->pos(), QPoint((W - 16) / 2, 0));
+    QCOMPARE(carets.right->pos(), QPoint(W - 9, (H - 16) / 2));
+    QCOMPARE(carets.down->pos(), QPoint((W - 16) / 2, H - 9));
+}
+
+// The pointer going on from a registered widget into a registered child of it sends no
+// leave in between: the tip, still showing, takes the child's longer text.
+void TestArrowTips::uxArrowTipCaretsFollowANewSizeWhileShown()
+{
+    UxArrowTip* tip = UxArrowTip::GetInstance();
+    auto* child = new QWidget(first_);
+    child->setGeometry(40, 0, 40, 30);
+    UxArrowTip::UiParams params;
+    params.direction = 0;
+    params.text = QStringLiteral("short");
+    tip->RegisterWidget(first_, params);
+    params.text = LongText();
+    tip->RegisterWidget(child, params);
+    ShowHost();
+
+    MoveMouse(kFirstGeometry.topLeft() + QPoint(10, 10));
+    QTRY_COMPARE(tip->windowOpacity(), 1.0);
+    const QSize short_size = tip->size();
+    VerifyCaretsPlaced(tip);
+
+    MoveMouse(kFirstGeometry.topLeft() + QPoint(60, 10));
+    QTRY_COMPARE(BrowserOf(tip)->toPlainText(), LongText());
+    QTRY_COMPARE(tip->windowOpacity(), 1.0);
+    QTRY_VERIFY(tip->size() != short_size);
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->width(), 500 + 2);
+    VerifyCaretsPlaced(tip);
+    const QPoint p = child->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(tip->pos(), QPoint(p.x() - tip->width() - 8, p.y() + (child->height() / 2 - tip->height() / 2)));
+}
+
 void TestArrowTips::uxArrowTipDeletingTheShownObjectHidesTheTip()
 {
     UxArrowTip* tip = UxArrowTip::GetInstance();
@@ -652,6 +697,41 @@ void TestArrowTips::tipShowsAtAPointOrBelowAnAnchor()
 
     Tip::HideTip();
     QVERIFY(!tip->isVisible());
+}
+
+void TestArrowTips::tipShownAgainIsCentredBySettledSize_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("longer") << QStringLiteral("tip") << QStringLiteral("a much longer text for the same tip");
+    QTest::newRow("shorter") << QStringLiteral("a much longer text for the same tip")
+                             << QStringLiteral("tip");
+}
+
+// Shown again while it shows, the tip is centred below its anchor by the size of its new
+// text, as a tip shown for the first time is.
+void TestArrowTips::tipShownAgainIsCentredBySettledSize()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    ShowHost();
+    Tip::Params params;
+    params.content_margins = QMargins(4, 3, 4, 3);
+    params.shadow_widths = QMargins(5, 5, 5, 5);
+    params.anchor = first_;
+    params.text = first;
+    Tip tip;
+    tip.Show(params);
+    QVERIFY(tip.isVisible());
+    params.text = second;
+    tip.Show(params);
+
+    Tip fresh;
+    fresh.Show(params);
+    QCOMPARE(tip.size(), fresh.size());
+    QCOMPARE(tip.pos(), fresh.pos());
+    const QPoint p = first_->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(tip.GetContainer()->mapToGlobal(QPoint(0, 0)).y(), p.y() + first_->height() + 8);
 }
 
 QTEST_MAIN(TestArrowTips)

@@ -3,8 +3,6 @@
 #include "xml_document_p.h"
 
 #include <QCoreApplication>
-#include <QDomDocument>
-#include <QDomNodeList>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
@@ -16,17 +14,6 @@ const char kComponentTranslationFile[] = ":/components_translation/translation.x
 const char kSourceTag[] = "source";
 const char kChineseTag[] = "chinese";
 const char kEnglishTag[] = "english";
-
-QStringList ElementTexts(const QDomDocument& document, const QString& tag)
-{
-    QStringList texts;
-    const QDomNodeList nodes = document.elementsByTagName(tag);
-    texts.reserve(nodes.size());
-    for (int i = 0; i < nodes.size(); ++i) {
-        texts.append(nodes.at(i).toElement().text());
-    }
-    return texts;
-}
 
 // Pairs the i-th key with the i-th text; a key without a partner gets no entry.
 void MergeTable(const QStringList& keys, const QStringList& texts, QHash<QString, QString>& table)
@@ -131,15 +118,16 @@ void TranslationManager::LoadTranslation(const QString& file_path)
     if (!file.open(QIODevice::ReadOnly)) {
         return;
     }
-    // Parsed from the raw bytes so that an XML declaration can name the encoding. A
-    // document that fails to parse adds nothing, not the entries before the error.
-    QDomDocument document;
-    if (!SetDocumentContent(document, file.readAll())) {
-        return;
-    }
-    const QStringList keys = ElementTexts(document, QString::fromLatin1(kSourceTag));
-    MergeTable(keys, ElementTexts(document, QString::fromLatin1(kChineseTag)), chinese_table_);
-    MergeTable(keys, ElementTexts(document, QString::fromLatin1(kEnglishTag)), english_table_);
+    // Read from the raw bytes so that an XML declaration can name the encoding. A file
+    // that fails to parse adds nothing, not the entries before the error.
+    const QString source_tag = QString::fromLatin1(kSourceTag);
+    const QString chinese_tag = QString::fromLatin1(kChineseTag);
+    const QString english_tag = QString::fromLatin1(kEnglishTag);
+    const QHash<QString, QStringList> texts =
+        ElementTexts(file.readAll(), {source_tag, chinese_tag, english_tag});
+    const QStringList keys = texts.value(source_tag);
+    MergeTable(keys, texts.value(chinese_tag), chinese_table_);
+    MergeTable(keys, texts.value(english_tag), english_table_);
 }
 
 QString TranslationManager::SettingsFilePath() const

@@ -21,6 +21,8 @@ namespace orvane {
 // any file the host hands to LoadBusinessTranslation. In such a file the elements
 // "source", "chinese" and "english" are collected, each kind in document order at any
 // depth; the i-th "source" is the key of the i-th "chinese" and of the i-th "english".
+// An element's text is all the character data inside it, white space included, so
+// "<chinese> </chinese>" is a blank and "<b>a</b> <i>b</i>" reads "a b".
 // Grouping elements are free. A later file adds keys and overrides repeated ones;
 // nothing is ever removed. A missing or malformed file adds nothing, and so does one
 // that nests elements more than 256 deep.

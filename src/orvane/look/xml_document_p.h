@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 class QDomDocument;
 
@@ -17,5 +19,12 @@ constexpr int kMaxXmlNesting = 256;
 // text counts as malformed and leaves the document empty.
 bool SetDocumentContent(QDomDocument& document, const QByteArray& xml);
 bool SetDocumentContent(QDomDocument& document, const QString& xml);
+
+// The texts of the elements named in `tags`, each name's in document order (of their
+// start tags) at any depth. An element's text is all the character data inside it,
+// white space between and around child elements included: the document parser would
+// drop text that is only white space. Text that is malformed or nests deeper than
+// kMaxXmlNesting gives no texts at all.
+QHash<QString, QStringList> ElementTexts(const QByteArray& xml, const QStringList& tags);
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "round_shadow_frame.h"
 
+#include "settle_layouts_p.h"
+
 #include <orvane/qml/centring_p.h>
 #include <orvane/utils/widget_functions.h>
 
@@ -78,11 +80,13 @@ void RoundShadowFrame::SetSizeAdaptive(bool adaptive)
 void RoundShadowFrame::MoveToCenter(QWidget* widget)
 {
     if (!widget) return;
+    SettleLayouts(this);
     MoveCentreToGlobal(this, widget->mapToGlobal(widget->rect().center()));
 }
 
 void RoundShadowFrame::MoveToCenter(const QRect& rect)
 {
+    SettleLayouts(this);
     move(CornerForCentre(rect.topLeft(), size()));
 }
 

@@ -33,6 +33,8 @@ namespace orvane {
 //   the frame.
 // - The rectangle forms of MoveToCenter() and ShowToCenter() aim the frame's centre at
 //   the rectangle's position (x, y), not at its centre.
+// - MoveToCenter() and ShowToCenter() lay the frame out first, so that a frame shown
+//   again with new content is centred by the size that content gives it.
 class ORVANE_EXPORT RoundShadowFrame : public QFrame {
     Q_OBJECT
 public:

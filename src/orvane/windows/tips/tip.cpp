@@ -2,6 +2,8 @@
 
 #include "shared_tip_p.h"
 
+#include <orvane/windows/frames/settle_layouts_p.h>
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -33,6 +35,10 @@ void Tip::Show(const Params& params)
     SetShadowWidths(params.shadow_widths);
     label_->setContentsMargins(params.content_margins);
     label_->setText(params.text);
+    // A new text reaches the frame's size through posted layout requests, which a tip
+    // that already shows would get only after it has been placed: settle it now, inside
+    // out, so that it is placed by the size it takes.
+    SettleLayouts(this);
     const QMargins sw = GetShadowWidths();
     if (params.x != 0 || params.y != 0) move(params.x - sw.left(), params.y - sw.top());
     show();

@@ -138,6 +138,9 @@ bool UxArrowTip::eventFilter(QObject* watched, QEvent* event)
 
 void UxArrowTip::resizeEvent(QResizeEvent* event)
 {
+    // A tip shown again while it shows settles to its new size only after the placement
+    // turn; the carets go with every size.
+    AdjustArrowPos();
     AdjustPos();
     QFrame::resizeEvent(event);
 }

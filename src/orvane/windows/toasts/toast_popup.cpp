@@ -3,6 +3,7 @@
 #include <orvane/controls/labels/label.h>
 #include <orvane/qml/centring_p.h>
 #include <orvane/utils/style_state_p.h>
+#include <orvane/windows/frames/settle_layouts_p.h>
 #include <orvane/windows/tips/shared_tip_p.h>
 
 #include <QFrame>
@@ -107,6 +108,8 @@ void ToastPopup::Show()
     ui_.text_label->setText(params_.text);
     SetStateProperty(this, type_property_name_, TypeWord(params_.type));
     FadeTo(1.0);
+    // A toast that already shows gets no show event to place it.
+    if (isVisible()) AdjustPos();
     show();
 }
 
@@ -152,11 +155,16 @@ void ToastPopup::ShowToast(QWidget* anchor, const QString& text, ToastType type,
 
 void ToastPopup::showEvent(QShowEvent* event)
 {
-    if (anchor_) {
-        const QRect anchor_rect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
-        move(CornerForCentre(anchor_rect.center(), size()).x(), anchor_rect.top() + kAnchorTopGap);
-    }
+    AdjustPos();
     Popup::showEvent(event);
+}
+
+void ToastPopup::AdjustPos()
+{
+    if (!anchor_) return;
+    SettleLayouts(this);
+    const QRect anchor_rect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
+    move(CornerForCentre(anchor_rect.center(), size()).x(), anchor_rect.top() + kAnchorTopGap);
 }
 
 void ToastPopup::OnDisplayTimeout()

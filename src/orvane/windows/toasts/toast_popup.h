@@ -23,8 +23,9 @@ class Label;
 // other closing rules of Popup still do (closing hides it).
 //
 // When it becomes visible it centres itself horizontally on its anchor, 20 pixels below
-// the anchor's top edge; without an anchor, or once the anchor is destroyed, it shows
-// where it last was. Show() while it fades out fades it in again from where it is;
+// the anchor's top edge, and so does Show() on a toast that already shows, by the size
+// of its new text; without an anchor, or once the anchor is destroyed, it shows where
+// it last was. Show() while it fades out fades it in again from where it is;
 // Show() while it is fully visible restarts the display time.
 //
 // Style sheets select it by "uToastType": "kNormal", "kSuccess", "kWarning", "kError"
@@ -93,6 +94,7 @@ private:
 
     void SetupUi(QFrame* frame);
     void FadeTo(double opacity);
+    void AdjustPos();
 
     const char* type_property_name_ = "uToastType";
     Form ui_;

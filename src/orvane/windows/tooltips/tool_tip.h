@@ -13,7 +13,9 @@ class QWidget;
 // its tooltip, the tip is shown in one shared tooltip window beside the owner and Qt's
 // own tooltip does not appear. The window hides again when the pointer moves or scrolls
 // over neither the owner nor the tip, and when the owner is destroyed. While it is
-// visible no other tip is shown.
+// visible no other tip is shown; the owner of the tip on show asking for that tip again
+// has it placed anew, so a tip whose text changed, or whose owner moved, stays beside
+// its owner.
 //
 // Placement, from the nub direction (the nub points at the owner): down places put the
 // tip above the owner, up places below it, left places to its right and right places to

@@ -2,6 +2,7 @@
 
 #include <orvane/controls/text/text_browser.h>
 #include <orvane/qml/centring_p.h>
+#include <orvane/windows/frames/settle_layouts_p.h>
 
 #include <QApplication>
 #include <QDebug>
@@ -102,9 +103,18 @@ QWidget* ToolTipPrivate::ToolTipOf(QWidget* owner) const
 bool ToolTipPrivate::ShowToolTip(const QPoint& pos, RoundShadowFrameWithArrow* tip, QWidget* owner,
                                  RoundShadowFrameArrowDir dir)
 {
-    if (!tip || isVisible()) return false;
+    if (!tip) return false;
     const QScreen* screen = QGuiApplication::screenAt(pos);
     if (!screen) screen = this->screen();
+    if (isVisible()) {
+        // The tip already showing, asked for again by its owner: its text may have
+        // changed or the owner moved, so it is placed anew. Any other tip waits.
+        if (tip != ShownTip() || !owner || owner != current_owner_) return false;
+        current_dir_ = dir;
+        SettleLayouts(this);
+        move(CalculatePos(screen, tip));
+        return true;
+    }
 
     RoundShadowFrameWithArrow* previous = ShownTip();
     if (previous && previous != tip) {

@@ -26,7 +26,8 @@ public:
 
     void SetToolTip(QWidget* owner, RoundShadowFrameWithArrow* tip, RoundShadowFrameArrowDir dir);
     QWidget* ToolTipOf(QWidget* owner) const;
-    // False when the window was already showing a tip, and so left `tip` alone.
+    // False when the window was already showing another tip, or this tip for another
+    // owner, and so left `tip` alone. The tip already showing for `owner` is placed anew.
     bool ShowToolTip(const QPoint& pos, RoundShadowFrameWithArrow* tip, QWidget* owner,
                      RoundShadowFrameArrowDir dir);
 

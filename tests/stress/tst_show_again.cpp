@@ -1,0 +1,574 @@
+// Every popup, tip, toast, tooltip and dialog of the library shown again while it shows,
+// as a host does when a text changes or the target moves: with a longer text, with a
+// shorter one and at another anchor. Once settled it must stand exactly where a fresh
+// show of the same content puts it: a new instance, or for the shared instances the same
+// one hidden and shown anew. Each row compares the window's geometry and those of its
+// visible direct children (the carets and bodies that point at the target).
+#include <orvane/orvane.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QStringList>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+using namespace orvane;
+
+namespace {
+
+const QRect kHostGeometry(0, 0, 800, 600);
+const QRect kAnchorGeometries[] = {{100, 100, 80, 30}, {420, 260, 140, 40}};
+const QString kShort = QStringLiteral("Short");
+const QString kLong = QStringLiteral("A longer text, so that each window grows");
+// How long a window must keep its place to count as settled: several turns of the
+// event loop, also in the slower sanitizer builds.
+constexpr int kSettledMs = 150;
+// Long enough that nothing fades or times out while a row runs.
+constexpr int kDisplayMs = 60000;
+
+// The words of `text`, one list item each: a longer text makes a longer list.
+QList<QPair<int, QString>> Items(const QString& text)
+{
+    QList<QPair<int, QString>> items;
+    const QStringList words = text.split(QLatin1Char(' '));
+    for (int i = 0; i < words.size(); ++i) items.append({i + 1, words.at(i)});
+    return items;
+}
+
+void FillModel(QStandardItemModel* model, const QString& text)
+{
+    model->clear();
+    for (const auto& item : Items(text)) model->appendRow(new QStandardItem(item.second));
+}
+
+QPoint BelowLeft(QWidget* anchor)
+{
+    return anchor->mapToGlobal(anchor->rect().bottomLeft());
+}
+
+// The centre of `anchor` on the screen, as the rectangle the centring forms take.
+QRect CentreOf(QWidget* anchor)
+{
+    return QRect(anchor->mapToGlobal(anchor->rect().center()), QSize(1, 1));
+}
+
+// What the row compares: the window and its visible direct children.
+QString Placement(QWidget* window)
+{
+    QString text;
+    QDebug(&text).nospace() << window->geometry();
+    for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(window) && !child->isWindow())
+            QDebug(&text).nospace() << " " << child->metaObject()->className() << child->geometry();
+    return text;
+}
+
+// A label that takes its text, for the windows whose content is the caller's.
+QLabel* AddLabel(QWidget* parent)
+{
+    auto* layout = parent->layout() ? parent->layout() : new QVBoxLayout(parent);
+    auto* label = new QLabel(parent);
+    layout->addWidget(label);
+    return label;
+}
+
+// A text browser sized to one line of `text`, as the tooltip helpers size theirs.
+void SetTipText(RoundShadowFrameWithArrow* tip, const QString& text)
+{
+    TextBrowser* browser = tip->GetTextBrowser();
+    browser->setFixedSize(browser->fontMetrics().horizontalAdvance(text) + 2, 32);
+    browser->SetText(text);
+}
+
+QWidget* TooltipWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("ToolTipPrivate")) return widget;
+    return nullptr;
+}
+
+// Rows that fail for a fault outside these windows' own code, until it is mended there.
+struct KnownFault {
+    const char* kind;
+    const char* variant;
+    const char* reason;
+};
+const char kUxWindowCentring[] =
+    "UxWindow::ShowToCenter centres after a fixed number of event-loop turns by the size "
+    "the window has then; shown again, its nested layouts bring the new size later";
+const KnownFault kKnownFaults[] = {
+    {"UxDialog", "longer", kUxWindowCentring},
+    {"UxDialog", "shorter", kUxWindowCentring},
+    {"UxInformationDialog", "longer", kUxWindowCentring},
+    {"UxInformationDialog", "shorter", kUxWindowCentring},
+};
+
+QString KnownFaultOf(const QString& kind, const char* variant)
+{
+    for (const KnownFault& fault : kKnownFaults)
+        if (kind == QLatin1String(fault.kind) && qstrcmp(variant, fault.variant) == 0)
+            return QString::fromLatin1(fault.reason);
+    return QString();
+}
+
+}  // namespace
+
+// Settle() and stop the row when it failed.
+#define SETTLE(window)                          \
+    do {                                        \
+        Settle(window);                         \
+        if (QTest::currentTestFailed()) return; \
+    } while (false)
+
+class TestShowAgain : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void shownAgainLandsAsAFreshShow_data();
+    void shownAgainLandsAsAFreshShow();
+
+private:
+    // One kind of window: how to make one (the shared instance, for those that have
+    // one) and how a host shows it with a text at an anchor. show() returns the window
+    // to measure.
+    struct Case {
+        std::function<QObject*()> make;
+        std::function<QWidget*(QObject*, const QString&, QWidget*)> show;
+        bool shared = false;
+    };
+
+    void AddCases();
+    void Add(const char* name, Case showing) { cases_.append({QString::fromLatin1(name), showing}); }
+    // Turns the event loop until `window` shows and has kept its place for kSettledMs.
+    void Settle(QWidget* window);
+    void Forget(QObject* object, bool shared);
+
+    QList<QPair<QString, Case>> cases_;
+    std::unique_ptr<QWidget> host_;
+    QWidget* anchors_[2] = {};
+    // The owner of the registered tooltip: it stands where the row's anchor is.
+    QWidget* tooltip_owner_ = nullptr;
+    QPointer<RoundShadowFrameWithArrow> tooltip_tip_;
+};
+
+void TestShowAgain::initTestCase()
+{
+    AddCases();
+}
+
+void TestShowAgain::init()
+{
+    host_ = std::make_unique<QWidget>();
+    host_->setGeometry(kHostGeometry);
+    for (int i = 0; i < 2; ++i) {
+        anchors_[i] = new QWidget(host_.get());
+        anchors_[i]->setGeometry(kAnchorGeometries[i]);
+    }
+    tooltip_owner_ = new QWidget(host_.get());
+    host_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+}
+
+void TestShowAgain::cleanup()
+{
+    UxArrowTip::GetInstance()->hide();
+    UxToast::GetIntance()->hide();
+    ToastWindow::GetInstance()->hide();
+    ToolTip::hide();
+    // Once shown, the registered tip belongs to the tooltip window, not to its owner.
+    delete tooltip_tip_;
+    host_.reset();
+}
+
+void TestShowAgain::Settle(QWidget* window)
+{
+    QVERIFY(window);
+    QString last;
+    QElapsedTimer unchanged;
+    const auto settled = [window, &last, &unchanged] {
+        const QString now = Placement(window) + QString::number(window->windowOpacity());
+        if (now != last || !unchanged.isValid()) {
+            last = now;
+            unchanged.start();
+        }
+        return window->isVisible() && unchanged.elapsed() >= kSettledMs;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 3000);
+}
+
+void TestShowAgain::Forget(QObject* object, bool shared)
+{
+    if (shared) {
+        if (auto* window = qobject_cast<QWidget*>(object)) window->hide();
+        ToolTip::hide();
+        return;
+    }
+    delete object;
+}
+
+void TestShowAgain::shownAgainLandsAsAFreshShow_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("first_text");
+    QTest::addColumn<QString>("second_text");
+    QTest::addColumn<int>("second_anchor");
+    QTest::addColumn<QString>("known_fault");
+    for (int kind = 0; kind < cases_.size(); ++kind) {
+        const QString& name = cases_.at(kind).first;
+        const QByteArray tag = name.toUtf8();
+        QTest::newRow(tag + ", longer") << kind << kShort << kLong << 0 << KnownFaultOf(name, "longer");
+        QTest::newRow(tag + ", shorter") << kind << kLong << kShort << 0 << KnownFaultOf(name, "shorter");
+        QTest::newRow(tag + ", another anchor")
+            << kind << kShort << kShort << 1 << KnownFaultOf(name, "another anchor");
+    }
+}
+
+void TestShowAgain::shownAgainLandsAsAFreshShow()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, first_text);
+    QFETCH(QString, second_text);
+    QFETCH(int, second_anchor);
+    QFETCH(QString, known_fault);
+    const Case& showing = cases_.at(kind).second;
+
+    QObject* instance = showing.make();
+    QWidget* window = showing.show(instance, first_text, anchors_[0]);
+    SETTLE(window);
+    QCOMPARE(showing.show(instance, second_text, anchors_[second_anchor]), window);
+    QVERIFY(window->isVisible());
+    SETTLE(window);
+    const QString again = Placement(window);
+    Forget(instance, showing.shared);
+
+    QObject* fresh = showing.make();
+    QWidget* fresh_window = showing.show(fresh, second_text, anchors_[second_anchor]);
+    SETTLE(fresh_window);
+    const QString expected = Placement(fresh_window);
+    Forget(fresh, showing.shared);
+    if (!known_fault.isEmpty()) QEXPECT_FAIL("", qPrintable(known_fault), Continue);
+    QCOMPARE(again, expected);
+}
+
+void TestShowAgain::AddCases()
+{
+    // Tips and tooltips.
+    Add("ArrowTip", {[] { return new ArrowTip; },
+                     [](QObject* object, const QString& text, QWidget* anchor) {
+                         auto* tip = static_cast<ArrowTip*>(object);
+                         ArrowTip::Params params;
+                         params.text = text;
+                         tip->Show(params, anchor);
+                         return tip;
+                     }});
+    Add("UxArrowTip", {[] { return UxArrowTip::GetInstance(); },
+                       [](QObject* object, const QString& text, QWidget* anchor) {
+                           auto* tip = static_cast<UxArrowTip*>(object);
+                           UxArrowTip::UiParams params;
+                           params.text = text;
+                           params.direction = 0;
+                           params.anchor = anchor;
+                           tip->Show(params);
+                           return tip;
+                       },
+                       true});
+    Add("Tip", {[] { return new Tip; },
+                [](QObject* object, const QString& text, QWidget* anchor) {
+                    auto* tip = static_cast<Tip*>(object);
+                    Tip::Params params;
+                    params.text = text;
+                    params.content_margins = QMargins(8, 4, 8, 4);
+                    params.shadow_widths = QMargins(6, 6, 6, 6);
+                    params.anchor = anchor;
+                    tip->Show(params);
+                    return tip;
+                }});
+    // The registered tip's text changes, or its owner moves, and the pointer resting on
+    // the owner asks for its tooltip again.
+    Add("ToolTip", {[] { return static_cast<QObject*>(nullptr); },
+                    [this](QObject*, const QString& text, QWidget* anchor) -> QWidget* {
+                        tooltip_owner_->setGeometry(anchor->geometry());
+                        if (!tooltip_tip_) {
+                            tooltip_tip_ = new RoundShadowFrameWithArrow(tooltip_owner_);
+                            tooltip_tip_->SetArrowDir(ArrowDirDownCenter);
+                            ToolTip::setToolTip(tooltip_owner_, tooltip_tip_, ArrowDirDownCenter);
+                        }
+                        SetTipText(tooltip_tip_, text);
+                        const QPoint local = tooltip_owner_->rect().center();
+                        QHelpEvent event(QEvent::ToolTip, local, tooltip_owner_->mapToGlobal(local));
+                        QApplication::sendEvent(tooltip_owner_, &event);
+                        return TooltipWindow();
+                    },
+                    true});
+    Add("RoundShadowFrameWithArrow", {[] {
+                                          auto* frame = new RoundShadowFrameWithArrow;
+                                          frame->setWindowFlags(frame->windowFlags() | Qt::ToolTip);
+                                          return frame;
+                                      },
+                                      [](QObject* object, const QString& text, QWidget* anchor) {
+                                          auto* frame = static_cast<RoundShadowFrameWithArrow*>(object);
+                                          SetTipText(frame, text);
+                                          frame->ShowToCenter(CentreOf(anchor));
+                                          return frame;
+                                      }});
+
+    // Toasts.
+    Add("ToastPopup", {[] { return new ToastPopup; },
+                       [](QObject* object, const QString& text, QWidget* anchor) {
+                           auto* toast = static_cast<ToastPopup*>(object);
+                           ToastPopup::Params params;
+                           params.anchor = anchor;
+                           params.text = text;
+                           params.display_ms = kDisplayMs;
+                           toast->SetParams(params);
+                           toast->Show();
+                           return toast;
+                       }});
+    Add("ToastWindow", {[] { return ToastWindow::GetInstance(); },
+                        [](QObject* object, const QString& text, QWidget* anchor) {
+                            auto* toast = static_cast<ToastWindow*>(object);
+                            toast->setToastText(text);
+                            toast->move(anchor->mapToGlobal(QPoint(0, 0)));
+                            toast->show();
+                            return toast;
+                        },
+                        true});
+    Add("UxToast", {[] { return UxToast::GetIntance(); },
+                    [](QObject* object, const QString& text, QWidget* anchor) {
+                        auto* toast = static_cast<UxToast*>(object);
+                        UxToast::UiParams params;
+                        params.anchor = anchor;
+                        params.text = text;
+                        params.display_ms = kDisplayMs;
+                        toast->ShowToast(params);
+                        return toast;
+                    },
+                    true});
+
+    // Dialogs, shown without waiting and centred on the anchor.
+    Add("Dialog", {[] {
+                       auto* dialog = new Dialog;
+                       AddLabel(dialog->GetContentFrame());
+                       return dialog;
+                   },
+                   [](QObject* object, const QString& text, QWidget* anchor) {
+                       auto* dialog = static_cast<Dialog*>(object);
+                       dialog->GetContentFrame()->findChild<QLabel*>()->setText(text);
+                       dialog->SetTitle(text);
+                       dialog->ShowToCenter(CentreOf(anchor));
+                       return dialog;
+                   }});
+    Add("ModalBasic", {[] {
+                           auto* box = new ModalBasic;
+                           AddLabel(box->GetContentFrame());
+                           return box;
+                       },
+                       [](QObject* object, const QString& text, QWidget* anchor) {
+                           auto* box = static_cast<ModalBasic*>(object);
+                           box->GetContentFrame()->findChild<QLabel*>()->setText(text);
+                           box->SetBottomButton4Text(text);
+                           box->ShowToCenter(CentreOf(anchor));
+                           return box;
+                       }});
+    Add("ModalConfirmation", {[] { return new ModalConfirmation; },
+                              [](QObject* object, const QString& text, QWidget* anchor) {
+                                  auto* box = static_cast<ModalConfirmation*>(object);
+                                  box->SetContent1Text(text);
+                                  box->SetContent2Text(text);
+                                  box->ShowToCenter(CentreOf(anchor));
+                                  return box;
+                              }});
+    Add("UxDialog", {[] {
+                         auto* dialog = new UxDialog;
+                         AddLabel(dialog->GetContentFrame());
+                         return dialog;
+                     },
+                     [](QObject* object, const QString& text, QWidget* anchor) {
+                         auto* dialog = static_cast<UxDialog*>(object);
+                         dialog->GetContentFrame()->findChild<QLabel*>()->setText(text);
+                         dialog->SetTitleText(text);
+                         dialog->SetButton2Text(text);
+                         dialog->ShowToCenter(CentreOf(anchor));
+                         return dialog;
+                     }});
+    Add("UxInformationDialog", {[] { return new UxInformationDialog; },
+                                [](QObject* object, const QString& text, QWidget* anchor) {
+                                    auto* dialog = static_cast<UxInformationDialog*>(object);
+                                    dialog->SetContentText(text.repeated(text.size() / 4));
+                                    dialog->ShowToCenter(CentreOf(anchor));
+                                    return dialog;
+                                }});
+
+    // Popups and menus, placed by their owner below the anchor.
+    Add("Popup", {[] {
+                      auto* popup = new Popup;
+                      popup->SetSizeAdaptive(true);
+                      popup->SetContentWidget(new QLabel);
+                      return popup;
+                  },
+                  [](QObject* object, const QString& text, QWidget* anchor) {
+                      auto* popup = static_cast<Popup*>(object);
+                      popup->findChild<QLabel*>()->setText(text);
+                      popup->move(BelowLeft(anchor));
+                      popup->show();
+                      return popup;
+                  }});
+    Add("Menu", {[] {
+                     auto* menu = new Menu;
+                     auto* item = new MenuItem;
+                     item->setProperty("uItemEnum", 1);
+                     menu->AddItem(item);
+                     return menu;
+                 },
+                 [](QObject* object, const QString& text, QWidget* anchor) {
+                     auto* menu = static_cast<Menu*>(object);
+                     menu->SetItemText(1, text);
+                     menu->move(BelowLeft(anchor));
+                     menu->show();
+                     return menu;
+                 }});
+    Add("UxMenu", {[] {
+                       auto* menu = new UxMenu;
+                       for (int id = 1; id <= 8; ++id) {
+                           auto* item = new UxMenuItem;
+                           item->SetId(id);
+                           menu->AddItem(item);
+                       }
+                       return menu;
+                   },
+                   [](QObject* object, const QString& text, QWidget* anchor) {
+                       auto* menu = static_cast<UxMenu*>(object);
+                       for (int id = 1; id <= 8; ++id) menu->SetItemText(id, text);
+                       menu->Show(BelowLeft(anchor));
+                       return menu;
+                   }});
+    Add("ListViewPopup", {[] { return new ListViewPopup; },
+                          [](QObject* object, const QString& text, QWidget* anchor) {
+                              auto* popup = static_cast<ListViewPopup*>(object);
+                              FillModel(popup->GetModel(), text);
+                              popup->move(BelowLeft(anchor));
+                              popup->Show();
+                              return popup;
+                          }});
+    Add("UxListViewPopup", {[] {
+                                auto* popup = new UxListViewPopup;
+                                popup->SetModel(new QStandardItemModel(popup));
+                                return popup;
+                            },
+                            [](QObject* object, const QString& text, QWidget* anchor) {
+                                auto* popup = static_cast<UxListViewPopup*>(object);
+                                FillModel(static_cast<QStandardItemModel*>(popup->GetModel()), text);
+                                popup->move(BelowLeft(anchor));
+                                popup->Show();
+                                return popup;
+                            }});
+    Add("SortFilterListViewPopup", {[] { return new SortFilterListViewPopup; },
+                                    [](QObject* object, const QString& text, QWidget* anchor) {
+                                        auto* popup = static_cast<SortFilterListViewPopup*>(object);
+                                        FillModel(popup->GetSourceModel(), text);
+                                        popup->move(BelowLeft(anchor));
+                                        popup->Show();
+                                        return popup;
+                                    }});
+    Add("LanguageSelectorPopup", {[] { return new LanguageSelectorPopup; },
+                                  [](QObject* object, const QString&, QWidget* anchor) {
+                                      auto* popup = static_cast<LanguageSelectorPopup*>(object);
+                                      popup->move(BelowLeft(anchor));
+                                      popup->Show();
+                                      return popup;
+                                  }});
+    Add("ComboLineEditPopup", {[] { return new ComboLineEditPopup; },
+                               [](QObject* object, const QString& text, QWidget* anchor) {
+                                   auto* popup = static_cast<ComboLineEditPopup*>(object);
+                                   ComboLineEditPopup::ComboLineEditParam param;
+                                   for (const auto& item : Items(text))
+                                       param.items.insert(item.first, item.second);
+                                   popup->InitContentParam(param);
+                                   popup->move(BelowLeft(anchor));
+                                   popup->show();
+                                   return popup;
+                               }});
+    Add("DoubleLineItemComboPopup", {[] { return new DoubleLineItemComboPopup; },
+                                     [](QObject* object, const QString& text, QWidget* anchor) {
+                                         auto* popup = static_cast<DoubleLineItemComboPopup*>(object);
+                                         DoubleLineItemComboPopup::DoubleLineItemParam param;
+                                         for (const auto& item : Items(text))
+                                             param.items.insert(item.first, {item.second, text});
+                                         popup->InitContentParam(param);
+                                         popup->move(BelowLeft(anchor));
+                                         popup->show();
+                                         return popup;
+                                     }});
+    Add("DatePicker",
+        {[] { return new DatePicker; },
+         [](QObject* object, const QString& text, QWidget* anchor) {
+             auto* picker = static_cast<DatePicker*>(object);
+             // Months of six and of four week rows.
+             picker->InitSelected(text.size() > kShort.size() ? QDate(2026, 5, 15) : QDate(2026, 2, 10));
+             picker->move(BelowLeft(anchor));
+             picker->show();
+             return picker;
+         }});
+
+    // Selectors: the host changes the items and moves the button, then opens the list
+    // again in the same turn.
+    Add("UxSelectorButton", {[this] {
+                                 auto* button = new UxSelectorButton(host_.get());
+                                 button->SetDirection(UxSelectorButton::PopupUp);
+                                 button->show();
+                                 return button;
+                             },
+                             [](QObject* object, const QString& text, QWidget* anchor) -> QWidget* {
+                                 auto* button = static_cast<UxSelectorButton*>(object);
+                                 button->SetItemList(Items(text));
+                                 button->setGeometry(anchor->geometry());
+                                 button->setChecked(false);
+                                 button->setChecked(true);
+                                 return button->GetListViewPopup();
+                             }});
+    Add("Select", {[this] {
+                       auto* select = new Select(host_.get());
+                       select->show();
+                       return select;
+                   },
+                   [](QObject* object, const QString& text, QWidget* anchor) -> QWidget* {
+                       auto* select = static_cast<Select*>(object);
+                       select->GetPopup()->GetSourceModel()->clear();
+                       select->SetItemList(Items(text));
+                       select->setGeometry(anchor->geometry());
+                       select->setChecked(false);
+                       select->setChecked(true);
+                       return select->GetPopup();
+                   }});
+
+    // The side panel slides into its parent frame, sized by the text.
+    Add("FloatingFrame", {[this] {
+                              auto* parent = new RoundShadowFrame(host_.get());
+                              auto* panel = new FloatingFrame(parent);
+                              AddLabel(panel->GetContainer());
+                              parent->show();
+                              return panel;
+                          },
+                          [](QObject* object, const QString& text, QWidget* anchor) {
+                              auto* panel = static_cast<FloatingFrame*>(object);
+                              panel->parentWidget()->setGeometry(anchor->geometry().adjusted(0, 0, 200, 200));
+                              panel->GetContainer()->findChild<QLabel*>()->setText(text);
+                              panel->SetWidth(panel->fontMetrics().horizontalAdvance(text) / 4 + 40);
+                              panel->Show();
+                              return panel;
+                          }});
+}
+
+QTEST_MAIN(TestShowAgain)
+#include "tst_show_again.moc"

@@ -28,8 +28,9 @@ namespace orvane {
 // whoever it shows for; a button without tooltip text never touches it. The QWidget
 // tooltip is not used.
 //
-// A slot of any of its signals may delete the button, and so may anything that runs
-// while the tooltip delay is pending.
+// A slot of any of its signals but toggled may delete the button, and so may anything
+// that runs while the tooltip delay is pending. A slot of toggled must use deleteLater(),
+// since QAbstractButton still reaches the button after emitting toggled.
 class ORVANE_EXPORT UxButton : public QPushButton {
     Q_OBJECT
 public:

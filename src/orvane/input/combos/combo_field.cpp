@@ -18,9 +18,10 @@ void MovePopup(LineEdit* field, RoundShadowFrame* popup, int y)
 
 }  // namespace
 
-void SetUpComboField(LineEdit* field, Qt::Alignment alignment)
+void SetUpComboField(LineEdit* field, RoundShadowFrame* popup, Qt::Alignment alignment)
 {
     QPushButton* arrow = field->GetRightButton1();
+    QObject::connect(popup, &QObject::destroyed, arrow, [arrow] { arrow->setChecked(false); });
     arrow->show();
     arrow->setCheckable(true);
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -15,7 +15,7 @@ constexpr int kPopupGap = 4;
 ComboLineEdit::ComboLineEdit(QWidget* parent) : LineEdit(parent)
 {
     popup_ = new ComboLineEditPopup(this);
-    SetUpComboField(this, Qt::AlignRight | Qt::AlignVCenter);
+    SetUpComboField(this, popup_, Qt::AlignRight | Qt::AlignVCenter);
     UpdateSpacings();
     InitEvents();
 }
@@ -25,7 +25,7 @@ void ComboLineEdit::InitComboLineEdit(const ComboLineEditPopup::ComboLineEditPar
     current_id_ = param.checked_id;
     items_ = param.items;
     item_size_ = param.item_size;
-    popup_->InitContentParam(param);
+    if (popup_) popup_->InitContentParam(param);
     if (items_.contains(param.checked_id)) SetText(items_.value(param.checked_id));
     emit UpdateComboLineEdit(param.checked_id);
 }
@@ -35,7 +35,7 @@ void ComboLineEdit::UpdateChecked(int id)
     current_id_ = id;
     if (!items_.contains(id)) return;
     SetText(items_.value(id));
-    popup_->UpdateChecked(id);
+    if (popup_) popup_->UpdateChecked(id);
     emit UpdateComboLineEdit(id);
 }
 
@@ -46,7 +46,7 @@ int ComboLineEdit::GetCurrentChecked() const
 
 void ComboLineEdit::ShowComboList()
 {
-    OpenComboPopup(this, popup_, height() - popup_->GetShadowWidth() + kPopupGap);
+    if (popup_) OpenComboPopup(this, popup_, height() - popup_->GetShadowWidth() + kPopupGap);
 }
 
 void ComboLineEdit::OnSelectComplete(int id)

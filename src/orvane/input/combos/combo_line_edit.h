@@ -5,6 +5,7 @@
 #include <orvane/orvane_export.h>
 
 #include <QMap>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -53,7 +54,8 @@ private slots:
 private:
     void InitEvents();
 
-    ComboLineEditPopup* popup_ = nullptr;
+    // Null once a host has deleted it.
+    QPointer<ComboLineEditPopup> popup_;
     int current_id_ = 0;
     QMap<int, QString> items_;
     QSize item_size_ = ComboLineEditPopup::ComboLineEditParam().item_size;

@@ -9,7 +9,7 @@ namespace orvane {
 DoubleLineItemComboLineEdit::DoubleLineItemComboLineEdit(QWidget* parent) : LineEdit(parent)
 {
     popup_ = new DoubleLineItemComboPopup(this);
-    SetUpComboField(this, Qt::AlignLeft | Qt::AlignVCenter);
+    SetUpComboField(this, popup_, Qt::AlignLeft | Qt::AlignVCenter);
     UpdateSpacings();
     InitEvents();
 }
@@ -19,7 +19,7 @@ void DoubleLineItemComboLineEdit::InitComboLineEdit(
 {
     items_ = param.items;
     item_size_ = param.item_size;
-    popup_->InitContentParam(param);
+    if (popup_) popup_->InitContentParam(param);
     if (items_.contains(param.checked_id)) SetText(items_.value(param.checked_id).first);
 }
 
@@ -27,12 +27,12 @@ void DoubleLineItemComboLineEdit::UpdateChecked(int id)
 {
     if (!items_.contains(id)) return;
     SetText(items_.value(id).first);
-    popup_->UpdateChecked(id, -1);
+    if (popup_) popup_->UpdateChecked(id, -1);
 }
 
 void DoubleLineItemComboLineEdit::ShowComboList()
 {
-    OpenComboPopup(this, popup_, rect().bottom());
+    if (popup_) OpenComboPopup(this, popup_, rect().bottom());
 }
 
 void DoubleLineItemComboLineEdit::OnSelectComplete(int id)

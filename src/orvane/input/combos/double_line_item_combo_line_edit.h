@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QPair>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -45,7 +46,8 @@ private slots:
 private:
     void InitEvents();
 
-    DoubleLineItemComboPopup* popup_ = nullptr;
+    // Null once a host has deleted it.
+    QPointer<DoubleLineItemComboPopup> popup_;
     QMap<int, QPair<QString, QString>> items_;
     QSize item_size_ = DoubleLineItemComboPopup::DoubleLineItemParam().item_size;
 };

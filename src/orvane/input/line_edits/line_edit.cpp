@@ -245,7 +245,11 @@ bool LineEdit::eventFilter(QObject* watched, QEvent* event)
     if (!isVisible() || !isEnabled()) return false;
     if (IsPressOnAnyWindow(watched, event)) {
         QPointer<LineEdit> alive(this);
+        QPointer<QObject> receiver(watched);
         SetFocus(IsSelfOrChildrenUnderMouse(this, false));
+        // A slot of the focus signals deleted the window that got this press: Qt would
+        // deliver it there next.
+        if (!receiver) return true;
         if (alive) UpdateSpacings();
         return false;
     }

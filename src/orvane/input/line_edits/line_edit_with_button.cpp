@@ -135,9 +135,12 @@ void LineEditWithButton::SetErrorState(bool error)
 bool LineEditWithButton::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress) return false;
-    if (IsPressOnAnyWindow(watched, event) && isVisible() && isEnabled())
-        SetFocus(IsSelfOrChildrenUnderMouse(this, true));
-    return false;
+    if (!IsPressOnAnyWindow(watched, event) || !isVisible() || !isEnabled()) return false;
+    QPointer<QObject> receiver(watched);
+    SetFocus(IsSelfOrChildrenUnderMouse(this, true));
+    // A slot of the focus signals deleted the window that got this press: Qt would
+    // deliver it there next.
+    return !receiver;
 }
 
 void LineEditWithButton::enterEvent(QEvent* event)

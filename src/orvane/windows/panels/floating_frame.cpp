@@ -5,6 +5,7 @@
 #include <orvane/utils/window_press_p.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
 
@@ -86,8 +87,13 @@ bool FloatingFrame::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (IsPressOnAnyWindow(watched, event) && auto_hide_ && isVisible() &&
-                !IsSelfOrChildrenUnderMouse(this, true) && !UnderRelativeDialog())
+                !IsSelfOrChildrenUnderMouse(this, true) && !UnderRelativeDialog()) {
+                QPointer<QObject> receiver(watched);
                 OnCloseButtonClicked();
+                // The press goes on to its widget, unless a slot of SignalHide deleted
+                // the window that got it.
+                return !receiver;
+            }
             return false;
         default:
             return false;

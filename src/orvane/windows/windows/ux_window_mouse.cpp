@@ -19,9 +19,12 @@ namespace orvane {
 bool UxWindow::eventFilter(QObject* watched, QEvent* event)
 {
     QPointer<UxWindow> alive(this);
+    // A slot of SignalClosed may delete the window that got the event, this one or the
+    // host's: Qt must not deliver the event there then.
+    QPointer<QObject> receiver(watched);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (!OnPress(watched, static_cast<QMouseEvent*>(event))) return false;
+            if (!OnPress(watched, static_cast<QMouseEvent*>(event))) return !receiver;
             break;
         case QEvent::MouseButtonRelease:
             OnRelease(watched);
@@ -43,7 +46,8 @@ bool UxWindow::eventFilter(QObject* watched, QEvent* event)
             return UxShadowFrame::eventFilter(watched, event);
     }
     // A slot run by the steps above may have deleted the window.
-    return alive ? UxShadowFrame::eventFilter(watched, event) : false;
+    if (!alive) return !receiver;
+    return UxShadowFrame::eventFilter(watched, event);
 }
 
 bool UxWindow::OnPress(QObject* watched, QMouseEvent* event)

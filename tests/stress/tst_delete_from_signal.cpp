@@ -1,0 +1,851 @@
+// A host's slot deletes the widget, or the window that holds it, from a signal that the
+// user's press, release, click, key or choice emits. Nothing may touch the freed widget
+// afterwards (run under the address sanitizer to see it), the signal comes once, and the
+// rest of the reaction (closing, an owner's report, a press going on to its widget)
+// still happens.
+//
+// The example theme is loaded as a host loads it.
+//
+// Rows marked as awaiting a mend run only with ORVANE_DELETE_SWEEP_AWAITING set: on the
+// current code they crash the whole program under the sanitizers, and they are switched
+// on for good, by dropping the mark, once those widgets are mended.
+#include "delete_from_signal_scene.h"
+#include "support/calendar_cells.h"
+
+#include <orvane/orvane.h>
+
+#include <QCalendarWidget>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItem>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+using namespace orvane;
+using delete_sweep::ClickAt;
+using delete_sweep::ClickRow;
+using delete_sweep::HoverOver;
+using delete_sweep::KeyIn;
+using delete_sweep::kHostGeometry;
+using delete_sweep::kHostOutside;
+using delete_sweep::ResetPointer;
+using delete_sweep::Scene;
+using delete_sweep::ShownAndExposed;
+using delete_sweep::Target;
+using delete_sweep::UserClick;
+using delete_sweep::UserClickOn;
+
+Q_DECLARE_METATYPE(Target)
+
+namespace {
+
+constexpr char kAwaitingVariable[] = "ORVANE_DELETE_SWEEP_AWAITING";
+const QRect kFieldGeometry(20, 200, 220, 36);
+const QPoint kPopupAt(200, 160);
+const QSize kPopupSize(200, 200);
+const QPoint kMenuAt(160, 150);
+constexpr int kMenuWidth = 180;
+const QDate kShownDay(2021, 3, 10);
+const QDate kChosenDay(2021, 3, 17);
+
+// A widget that stays in the host after the emitter has gone, for the checks.
+QPushButton* Bystander(Scene& s)
+{
+    auto* button = new QPushButton(QStringLiteral("Bystander"), s.window);
+    button->setGeometry(QRect(20, 20, 120, 32));
+    button->show();
+    return button;
+}
+
+// A field of any kind, in the host, with the host shown.
+template <typename Field>
+Field* ShownField(Scene& s)
+{
+    auto* field = new Field(s.Host());
+    field->setGeometry(kFieldGeometry);
+    s.window->show();
+    return field;
+}
+
+// A combo field's arrow follows its popup, and a field whose popup was deleted opens
+// nothing when pressed again.
+std::function<void()> ArrowUnchecked(Scene& s, LineEdit* field)
+{
+    QPointer<LineEdit> guard(field);
+    const bool emitter_deleted = s.DeletesEmitter();
+    return [guard, emitter_deleted] {
+        if (!emitter_deleted || !guard) return;
+        QTRY_VERIFY(!guard->GetRightButton1()->isChecked());
+        UserClick(guard);
+        QVERIFY(!guard->GetRightButton1()->isChecked());
+    };
+}
+
+// --- Buttons and labels -------------------------------------------------------------
+
+void UxLabelClicked(Scene& s)
+{
+    auto* label = ShownField<UxLabel>(s);
+    label->setText(QStringLiteral("label"));
+    s.Watch(label, &UxLabel::SignalClicked);
+    s.act = [label] { UserClick(label); };
+}
+
+template <typename ButtonType, typename Signal>
+void ButtonSignal(Scene& s, Signal signal, bool checkable)
+{
+    auto* button = ShownField<ButtonType>(s);
+    button->setCheckable(checkable);
+    s.Watch(button, signal);
+    s.act = [button] { UserClick(button); };
+}
+
+void UxCheckButtonChanged(Scene& s)
+{
+    auto* button = ShownField<UxCheckButton>(s);
+    button->SetText(QStringLiteral("Check"));
+    s.Watch(button, &UxCheckButton::SignalCheckStateChanged);
+    s.act = [button] { UserClick(button); };
+}
+
+// --- Input fields ---------------------------------------------------------------------
+
+void SearchBlockCountChanged(Scene& s)
+{
+    auto* field = ShownField<SearchBlockLineEdit>(s);
+    field->AppendBlock(QStringLiteral("chip"), QString());
+    s.Watch(field, &SearchBlockLineEdit::sgnBlockCountChanged);
+    s.act = [field] {
+        UserClick(field->GetLineEdit());
+        KeyIn(field, Qt::Key_Backspace);
+    };
+}
+
+void UxLineEditFrameCleared(Scene& s)
+{
+    auto* frame = ShownField<UxLineEditFrame>(s);
+    frame->SetText(QStringLiteral("some text"));
+    auto* clear = frame->findChild<QPushButton*>(QStringLiteral("clear_button_"));
+    s.Watch(clear, &QPushButton::clicked, frame);
+    s.act = [clear] {
+        QTRY_VERIFY(clear->isVisible());
+        UserClick(clear);
+    };
+}
+
+template <typename Field, typename Signal>
+void LineEditSignal(Scene& s, Signal signal, bool press_elsewhere)
+{
+    auto* field = ShownField<Field>(s);
+    QPointer<QPushButton> other = Bystander(s);
+    auto clicks = std::make_shared<QSignalSpy>(other.data(), &QPushButton::clicked);
+    s.Watch(field, signal);
+    s.act = [field, other, press_elsewhere] {
+        UserClick(field->GetLineEdit());
+        if (press_elsewhere) UserClick(other);
+    };
+    // A focus change never stops the press that caused it.
+    s.rest = [other, clicks, press_elsewhere] {
+        if (press_elsewhere && other) QCOMPARE(clicks->count(), 1);
+    };
+}
+
+template <typename Field, typename Param>
+Field* ComboField(Scene& s, const Param& param)
+{
+    auto* field = ShownField<Field>(s);
+    field->InitComboLineEdit(param);
+    return field;
+}
+
+ComboLineEditPopup::ComboLineEditParam SingleLineChoices()
+{
+    ComboLineEditPopup::ComboLineEditParam param;
+    param.checked_id = 1;
+    param.items = {{1, QStringLiteral("one")}, {2, QStringLiteral("two")}};
+    return param;
+}
+
+DoubleLineItemComboPopup::DoubleLineItemParam DoubleLineChoices()
+{
+    DoubleLineItemComboPopup::DoubleLineItemParam param;
+    param.checked_id = 1;
+    param.items = {{1, {QStringLiteral("one"), QStringLiteral("first")}},
+                   {2, {QStringLiteral("two"), QStringLiteral("second")}}};
+    return param;
+}
+
+// How the user ends a combo popup.
+enum class ComboEnd { Choice, OutsidePress, Escape };
+
+// The second choice of a combo popup, clicked, once the field has opened it.
+template <typename Field, typename PopupType>
+void OpenAndEnd(Field* field, ComboEnd end)
+{
+    UserClick(field);
+    auto* popup = field->template findChild<PopupType*>();
+    QVERIFY(ShownAndExposed(popup));
+    switch (end) {
+        case ComboEnd::Choice: {
+            auto* box = popup->template findChild<QFrame*>(QStringLiteral("content_box_"));
+            const QList<QAbstractButton*> choices = box->template findChildren<QAbstractButton*>();
+            QVERIFY(choices.size() >= 2);
+            UserClick(choices.at(1));
+            break;
+        }
+        case ComboEnd::OutsidePress:
+            UserClickOn(field->window(), kHostOutside);
+            break;
+        case ComboEnd::Escape:
+            KeyIn(popup, Qt::Key_Escape);
+            break;
+    }
+}
+
+template <typename Field, typename PopupType, typename Param, typename Signal>
+void ComboPopupSignal(Scene& s, const Param& param, Signal signal, ComboEnd end)
+{
+    auto* field = ComboField<Field>(s, param);
+    s.Watch(field->template findChild<PopupType*>(), signal);
+    s.act = [field, end] { OpenAndEnd<Field, PopupType>(field, end); };
+    s.rest = ArrowUnchecked(s, field);
+    if (end != ComboEnd::Choice) return;
+    // The field took the choice before the host's slot ran.
+    QPointer<Field> guard(field);
+    const auto arrow = s.rest;
+    const bool emitter_deleted = s.DeletesEmitter();
+    s.rest = [guard, arrow, emitter_deleted] {
+        arrow();
+        if (emitter_deleted && guard) QCOMPARE(guard->GetLineEdit()->text(), QStringLiteral("two"));
+    };
+}
+
+template <typename Field, typename PopupType, typename Param>
+void ComboFieldChanged(Scene& s, const Param& param)
+{
+    auto* field = ComboField<Field>(s, param);
+    s.Watch(field, &Field::UpdateComboLineEdit);
+    s.act = [field] { OpenAndEnd<Field, PopupType>(field, ComboEnd::Choice); };
+}
+
+void ComboFieldClicked(Scene& s)
+{
+    auto* field = ComboField<ComboLineEdit>(s, SingleLineChoices());
+    s.Watch(field, &ComboLineEdit::LineEditClicked);
+    s.act = [field] { UserClick(field); };
+}
+
+// --- Selectors --------------------------------------------------------------------------
+
+const QList<QPair<int, QString>> kChoices = {{1, QStringLiteral("one")}, {2, QStringLiteral("two")}};
+
+template <typename Selector, typename Signal>
+void SelectorSignal(Scene& s, Signal signal, bool choose)
+{
+    auto* selector = ShownField<Selector>(s);
+    selector->SetItemList(kChoices);
+    s.Watch(selector, signal);
+    s.act = [selector, choose] {
+        UserClick(selector);
+        if (!choose) return;
+        QAbstractItemView* view = nullptr;
+        if constexpr (std::is_same_v<Selector, Select>) {
+            QVERIFY(ShownAndExposed(selector->GetPopup()));
+            view = selector->GetPopup()->template findChild<QAbstractItemView*>();
+        } else {
+            QVERIFY(ShownAndExposed(selector->GetListViewPopup()));
+            view = selector->GetListViewPopup()->template findChild<QAbstractItemView*>();
+        }
+        ClickRow(view, 1);
+    };
+}
+
+// --- Popups, panels, dialogs and windows -----------------------------------------------
+
+enum class PopupEnd { OutsidePress, Escape };
+
+void PopupWillClose(Scene& s, PopupEnd end)
+{
+    auto* popup = new Popup(s.Host());
+    popup->SetContentWidget(new QWidget);
+    s.window->show();
+    popup->setGeometry(QRect(s.window->geometry().topLeft() + kPopupAt, kPopupSize));
+    QPointer<QPushButton> other = Bystander(s);
+    auto clicks = std::make_shared<QSignalSpy>(other.data(), &QPushButton::clicked);
+    s.Watch(popup, &Popup::SignalWillClose);
+    s.act = [popup, other, end] {
+        popup->show();
+        QVERIFY(ShownAndExposed(popup));
+        if (end == PopupEnd::Escape)
+            KeyIn(popup, Qt::Key_Escape);
+        else
+            UserClick(other);
+    };
+    // The press that closes the popup is swallowed, whatever the slot did.
+    s.rest = [other, clicks] {
+        if (other) QCOMPARE(clicks->count(), 0);
+    };
+}
+
+enum class PanelEnd { CloseButton, OutsidePress };
+
+void FloatingFrameHides(Scene& s, PanelEnd end)
+{
+    auto* body = new RoundShadowFrame(s.Host());
+    body->setGeometry(QRect(QPoint(0, 0), kHostGeometry.size()));
+    auto* panel = new FloatingFrame(body);
+    panel->SetWidth(kPopupSize.width());
+    QPointer<QPushButton> other = Bystander(s);
+    other->raise();
+    auto clicks = std::make_shared<QSignalSpy>(other.data(), &QPushButton::clicked);
+    s.window->show();
+    s.Watch(panel, &FloatingFrame::SignalHide);
+    s.act = [panel, other, end] {
+        QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
+        panel->Show();
+        QTRY_COMPARE(panel->geometry().right(), panel->parentWidget()->rect().right() - 10);
+        if (end == PanelEnd::CloseButton)
+            UserClick(panel->findChild<QPushButton*>(QStringLiteral("close_button_")));
+        else
+            UserClick(other);
+    };
+    // The press that slides the panel out goes on to its widget.
+    s.rest = [other, clicks, end] {
+        if (end == PanelEnd::OutsidePress && other) QCOMPARE(clicks->count(), 1);
+    };
+}
+
+// Shows `frame`, a window of its own with the host as parent, beside the host.
+void ShowFrame(Scene& s, QWidget* frame)
+{
+    s.window->show();
+    frame->move(s.window->geometry().topLeft() + kPopupAt);
+    frame->show();
+}
+
+template <typename Signal>
+void ModalBasicSignal(Scene& s, Signal signal, int bottom_button)
+{
+    auto* box = new ModalBasic(s.Host());
+    box->SetTitleText(QStringLiteral("Title"));
+    box->SetCloseButtonVisible(true);
+    QAbstractButton* buttons[] = {box->GetCloseButton(),   box->GetBottomButton1(), box->GetBottomButton2(),
+                                  box->GetBottomButton3(), box->GetBottomButton4(), box->GetBottomButton5()};
+    box->SetBottomButton1Text(QStringLiteral("1"));
+    box->SetBottomButton2Text(QStringLiteral("2"));
+    box->SetBottomButton3Text(QStringLiteral("3"));
+    box->SetBottomButton4Text(QStringLiteral("4"));
+    box->SetBottomButton5Text(QStringLiteral("5"));
+    ShowFrame(s, box);
+    s.Watch(box, signal);
+    QAbstractButton* button = buttons[bottom_button];
+    s.act = [box, button] {
+        QVERIFY(ShownAndExposed(box));
+        UserClick(button);
+    };
+}
+
+template <typename Signal>
+void DialogSignal(Scene& s, Signal signal)
+{
+    auto* dialog = new Dialog(s.Host());
+    dialog->SetTitle(QStringLiteral("Title"));
+    dialog->SetContainerSizeWithoutShadow(kPopupSize);
+    ShowFrame(s, dialog);
+    s.Watch(dialog, signal);
+    s.act = [dialog] {
+        QVERIFY(ShownAndExposed(dialog));
+        UserClick(dialog->findChild<QPushButton*>(QStringLiteral("close_button_")));
+    };
+}
+
+enum class WindowEnd { CloseButton, Escape, OutsidePress };
+
+template <typename Signal>
+void UxWindowSignal(Scene& s, Signal signal, WindowEnd end)
+{
+    auto* window = new UxWindow(s.Host());
+    window->resize(kPopupSize);
+    window->SetPopup(end != WindowEnd::CloseButton);
+    s.window->show();
+    window->move(s.window->geometry().topLeft() + kPopupAt);
+    window->Show();
+    s.Watch(window, signal);
+    s.act = [window, host = s.window, end] {
+        QVERIFY(ShownAndExposed(window));
+        QTRY_COMPARE(window->windowOpacity(), 1.0);
+        switch (end) {
+            case WindowEnd::CloseButton:
+                UserClick(window->GetCloseButton());
+                break;
+            case WindowEnd::Escape:
+                KeyIn(window, Qt::Key_Escape);
+                break;
+            case WindowEnd::OutsidePress:
+                UserClickOn(host, kHostOutside);
+                break;
+        }
+    };
+}
+
+void WindowCloseButton(Scene& s)
+{
+    auto* window = new Window(s.Host());
+    window->resize(kPopupSize);
+    ShowFrame(s, window);
+    s.Watch(window, &Window::CloseButtonClicked);
+    s.act = [window] {
+        QVERIFY(ShownAndExposed(window));
+        UserClick(window->findChild<QPushButton*>(QStringLiteral("close_button_")));
+    };
+}
+
+// --- List popups --------------------------------------------------------------------------
+
+void ListViewPopupReleased(Scene& s)
+{
+    auto* popup = new ListViewPopup(s.Host());
+    for (const auto& choice : kChoices) popup->GetModel()->appendRow(new QStandardItem(choice.second));
+    popup->resize(kPopupSize.width(), popup->height());
+    s.window->show();
+    popup->move(s.window->geometry().topLeft() + kPopupAt);
+    s.Watch(popup, &ListViewPopup::ItemMouseButtonRelease);
+    s.act = [popup] {
+        popup->Show();
+        QVERIFY(ShownAndExposed(popup));
+        ClickRow(popup->GetView(), 1);
+    };
+}
+
+void LanguageSelectorReleased(Scene& s)
+{
+    auto* popup = new LanguageSelectorPopup(s.Host());
+    popup->resize(kPopupSize.width(), popup->height());
+    s.window->show();
+    popup->move(s.window->geometry().topLeft() + kPopupAt);
+    s.Watch(popup, &ListViewPopup::ItemMouseButtonRelease);
+    QPointer<LanguageSelectorPopup> guard(popup);
+    const bool emitter_deleted = s.DeletesEmitter();
+    s.act = [popup] {
+        popup->Show();
+        QVERIFY(ShownAndExposed(popup));
+        ClickRow(popup->GetView(), 1);
+    };
+    // The language switches whether or not the slot deleted the popup.
+    s.rest = [guard, emitter_deleted] {
+        QCOMPARE(TranslationManager::GetInstance()->GetCurrentLanguageType(),
+                 TranslationManager::LanguageEnglish);
+        if (!emitter_deleted && guard) QVERIFY(!guard->isVisible());
+    };
+}
+
+// --- Dates -----------------------------------------------------------------------------------
+
+// Confirms a day in a shown picker: OK, or the day itself while the bottom row is hidden.
+void ConfirmDay(DatePicker* picker, bool bottom_visible)
+{
+    QTRY_VERIFY(picker->isVisible());
+    QVERIFY(ShownAndExposed(picker));
+    auto* calendar = picker->findChild<QCalendarWidget*>();
+    ClickAt(calendar, calendar_cells::CellOf(calendar, kChosenDay).center());
+    if (bottom_visible) UserClick(picker->findChild<QPushButton*>(QStringLiteral("ok_btn_")));
+}
+
+void DatePickerSelected(Scene& s, bool bottom_visible)
+{
+    auto* picker = new DatePicker(s.Host());
+    picker->SetMinDate(kShownDay.addYears(-1));
+    picker->SetMaxDate(kShownDay.addYears(1));
+    picker->InitSelected(kShownDay);
+    picker->SetBottomVisible(bottom_visible);
+    s.window->show();
+    picker->move(s.window->geometry().topLeft() + kPopupAt);
+    s.Watch(picker, &DatePicker::DateSelected);
+    QPointer<DatePicker> guard(picker);
+    const bool emitter_deleted = s.DeletesEmitter();
+    s.act = [picker, bottom_visible] {
+        picker->show();
+        ConfirmDay(picker, bottom_visible);
+    };
+    s.rest = [guard, emitter_deleted] {
+        if (!emitter_deleted && guard) QVERIFY(!guard->isVisible());
+    };
+}
+
+void DateFieldChanged(Scene& s)
+{
+    auto* field = ShownField<DateEditWidget>(s);
+    field->SetMinDate(kShownDay.addYears(-1));
+    field->SetMaxDate(kShownDay.addYears(1));
+    field->SetDate(kShownDay);
+    s.Watch(field, &DateEditWidget::sgnDateChanged);
+    s.act = [field] {
+        UserClick(field);
+        QTRY_VERIFY(field->findChild<DatePicker*>());
+        ConfirmDay(field->findChild<DatePicker*>(), true);
+    };
+}
+
+// --- Menus ----------------------------------------------------------------------------------
+
+MenuItem* NewMenuRow(int item_enum, QWidget* parent = nullptr)
+{
+    auto* row = new MenuItem(parent);
+    row->SetText(QStringLiteral("row %1").arg(item_enum));
+    row->setMinimumWidth(kMenuWidth);
+    row->setProperty("uItemEnum", item_enum);
+    return row;
+}
+
+// A menu with row 1 and row 2 whose submenu holds row 21.
+struct FixedMenu {
+    explicit FixedMenu(Scene& s)
+    {
+        menu = new Menu(s.Host());
+        plain = NewMenuRow(1);
+        parent_row = NewMenuRow(2);
+        submenu = new Menu;
+        sub_row = NewMenuRow(21);
+        submenu->AddItem(sub_row);
+        parent_row->SetAttachedMenu(submenu);
+        menu->AddItem(plain);
+        menu->AddItem(parent_row);
+        s.window->show();
+        menu->move(s.window->geometry().topLeft() + kMenuAt);
+    }
+    void Click(bool in_submenu) const
+    {
+        menu->show();
+        QVERIFY(ShownAndExposed(menu));
+        if (!in_submenu) return UserClick(plain);
+        HoverOver(parent_row);
+        QTRY_VERIFY(submenu->isVisible());
+        QVERIFY(ShownAndExposed(submenu));
+        UserClick(sub_row);
+    }
+    Menu* menu = nullptr;
+    MenuItem* plain = nullptr;
+    MenuItem* parent_row = nullptr;
+    Menu* submenu = nullptr;
+    MenuItem* sub_row = nullptr;
+};
+
+// The top menu closes and reports the click once, whatever a slot deleted below it.
+std::function<void()> TopMenuReports(Scene& s, QWidget* menu, QSignalSpy* spy_raw)
+{
+    std::shared_ptr<QSignalSpy> spy(spy_raw);
+    QPointer<QWidget> guard(menu);
+    const bool emitter_deleted = s.DeletesEmitter();
+    return [guard, spy, emitter_deleted] {
+        if (!emitter_deleted || !guard) return;
+        QTRY_VERIFY(!guard->isVisible());
+        QCOMPARE(spy->count(), 1);
+    };
+}
+
+template <typename Signal>
+void MenuSignal(Scene& s, Signal signal, bool in_submenu)
+{
+    const FixedMenu m(s);
+    Menu* emitter = in_submenu ? m.submenu : m.menu;
+    s.Watch(emitter, signal);
+    s.act = [m, in_submenu] { m.Click(in_submenu); };
+    if (in_submenu) s.rest = TopMenuReports(s, m.menu, new QSignalSpy(m.menu, &Menu::MenuItemClicked));
+}
+
+// Without a submenu, whose window would count as part of the menu before it first shows.
+void MenuPressedOutside(Scene& s)
+{
+    auto* menu = new Menu(s.Host());
+    menu->AddItem(NewMenuRow(1));
+    s.window->show();
+    menu->move(s.window->geometry().topLeft() + kMenuAt);
+    s.Watch(menu, &Menu::SignalWillClose);
+    s.act = [menu, host = s.window] {
+        menu->show();
+        QVERIFY(ShownAndExposed(menu));
+        UserClickOn(host, kHostOutside);
+    };
+}
+
+void MenuRowClicked(Scene& s)
+{
+    const FixedMenu m(s);
+    s.Watch(m.plain, &MenuItem::clicked);
+    s.act = [m] { m.Click(false); };
+    s.rest = TopMenuReports(s, m.menu, new QSignalSpy(m.menu, &Menu::MenuItemClicked));
+}
+
+UxMenuItem* NewUxMenuRow(int id)
+{
+    auto* row = new UxMenuItem;
+    row->SetId(id);
+    row->SetText(QStringLiteral("row %1").arg(id));
+    return row;
+}
+
+// A themed menu with row 1 and row 2 whose submenu holds row 21.
+struct ThemedMenu {
+    explicit ThemedMenu(Scene& s)
+    {
+        menu = new UxMenu(s.Host());
+        plain = NewUxMenuRow(1);
+        parent_row = NewUxMenuRow(2);
+        submenu = new UxMenu(parent_row);
+        sub_row = NewUxMenuRow(21);
+        submenu->AddItem(sub_row);
+        parent_row->SetAttachedMenu(submenu);
+        menu->AddItem(plain);
+        menu->AddItem(parent_row);
+        menu->SetContentWidth(kMenuWidth);
+        s.window->show();
+    }
+    void Click(const QPoint& at, bool in_submenu) const
+    {
+        menu->Show(at);
+        QVERIFY(ShownAndExposed(menu));
+        QTRY_VERIFY(menu->updatesEnabled());
+        if (!in_submenu) return UserClick(plain);
+        HoverOver(parent_row);
+        QTRY_VERIFY(submenu->isVisible());
+        QVERIFY(ShownAndExposed(submenu));
+        QTRY_VERIFY(submenu->updatesEnabled());
+        UserClick(sub_row);
+    }
+    UxMenu* menu = nullptr;
+    UxMenuItem* plain = nullptr;
+    UxMenuItem* parent_row = nullptr;
+    UxMenu* submenu = nullptr;
+    UxMenuItem* sub_row = nullptr;
+};
+
+template <typename Signal>
+void UxMenuSignal(Scene& s, Signal signal, bool in_submenu)
+{
+    const ThemedMenu m(s);
+    UxMenu* emitter = in_submenu ? m.submenu : m.menu;
+    s.Watch(emitter, signal);
+    const QPoint at = s.window->geometry().topLeft() + kMenuAt;
+    s.act = [m, at, in_submenu] { m.Click(at, in_submenu); };
+    if (in_submenu) s.rest = TopMenuReports(s, m.menu, new QSignalSpy(m.menu, &UxMenu::SignalItemClicked));
+}
+
+void UxMenuRowClicked(Scene& s)
+{
+    const ThemedMenu m(s);
+    s.Watch(m.plain, &UxMenuItem::SignalItemClicked);
+    const QPoint at = s.window->geometry().topLeft() + kMenuAt;
+    s.act = [m, at] { m.Click(at, false); };
+    s.rest = TopMenuReports(s, m.menu, new QSignalSpy(m.menu, &UxMenu::SignalItemClicked));
+}
+
+// --- The table ----------------------------------------------------------------------------
+
+using Build = std::function<void(Scene&)>;
+
+struct Row {
+    const char* name;
+    Build build;
+    bool awaiting_mend = false;
+};
+
+const std::vector<Row>& Rows()
+{
+    using SL = ComboLineEditPopup;
+    using DL = DoubleLineItemComboPopup;
+    using DLField = DoubleLineItemComboLineEdit;
+    static const std::vector<Row> rows = {
+        {"UxLabel SignalClicked", UxLabelClicked},
+        {"Button pressed", [](Scene& s) { ButtonSignal<Button>(s, &QPushButton::pressed, false); }},
+        {"Button released", [](Scene& s) { ButtonSignal<Button>(s, &QPushButton::released, false); }},
+        {"Button clicked", [](Scene& s) { ButtonSignal<Button>(s, &QPushButton::clicked, false); }},
+        {"UxButton pressed", [](Scene& s) { ButtonSignal<UxButton>(s, &QPushButton::pressed, false); }},
+        {"UxButton released", [](Scene& s) { ButtonSignal<UxButton>(s, &QPushButton::released, false); }},
+        {"UxButton clicked", [](Scene& s) { ButtonSignal<UxButton>(s, &QPushButton::clicked, false); }},
+        {"UxCheckButton SignalCheckStateChanged", UxCheckButtonChanged},
+
+        {"SearchBlockLineEdit sgnBlockCountChanged", SearchBlockCountChanged},
+        {"UxLineEditFrame clear button clicked", UxLineEditFrameCleared},
+        {"LineEdit LineEditClicked",
+         [](Scene& s) { LineEditSignal<LineEdit>(s, &LineEdit::LineEditClicked, false); }},
+        {"LineEdit LineEditFocusIn",
+         [](Scene& s) { LineEditSignal<LineEdit>(s, &LineEdit::LineEditFocusIn, false); }},
+        {"LineEdit LineEditFocusOut",
+         [](Scene& s) { LineEditSignal<LineEdit>(s, &LineEdit::LineEditFocusOut, true); }},
+        {"LineEditWithButton LineEditFocusIn",
+         [](Scene& s) {
+             LineEditSignal<LineEditWithButton>(s, &LineEditWithButton::LineEditFocusIn, false);
+         }},
+        {"LineEditWithButton LineEditFocusOut",
+         [](Scene& s) {
+             LineEditSignal<LineEditWithButton>(s, &LineEditWithButton::LineEditFocusOut, true);
+         }},
+
+        {"ComboLineEdit UpdateComboLineEdit",
+         [](Scene& s) { ComboFieldChanged<ComboLineEdit, SL>(s, SingleLineChoices()); }},
+        {"ComboLineEdit LineEditClicked", ComboFieldClicked},
+        {"ComboLineEditPopup SelectComplete",
+         [](Scene& s) {
+             ComboPopupSignal<ComboLineEdit, SL>(s, SingleLineChoices(), &SL::SelectComplete,
+                                                 ComboEnd::Choice);
+         }},
+        {"ComboLineEditPopup CancelSelect on a choice",
+         [](Scene& s) {
+             ComboPopupSignal<ComboLineEdit, SL>(s, SingleLineChoices(), &SL::CancelSelect, ComboEnd::Choice);
+         }},
+        {"ComboLineEditPopup CancelSelect on a press outside",
+         [](Scene& s) {
+             ComboPopupSignal<ComboLineEdit, SL>(s, SingleLineChoices(), &SL::CancelSelect,
+                                                 ComboEnd::OutsidePress);
+         }},
+        {"ComboLineEditPopup CancelSelect on Escape",
+         [](Scene& s) {
+             ComboPopupSignal<ComboLineEdit, SL>(s, SingleLineChoices(), &SL::CancelSelect, ComboEnd::Escape);
+         }},
+        {"DoubleLineItemComboLineEdit UpdateComboLineEdit",
+         [](Scene& s) { ComboFieldChanged<DLField, DL>(s, DoubleLineChoices()); }},
+        {"DoubleLineItemComboPopup SelectComplete",
+         [](Scene& s) {
+             ComboPopupSignal<DLField, DL>(s, DoubleLineChoices(), &DL::SelectComplete, ComboEnd::Choice);
+         }},
+        {"DoubleLineItemComboPopup CancelSelect on a choice",
+         [](Scene& s) {
+             ComboPopupSignal<DLField, DL>(s, DoubleLineChoices(), &DL::CancelSelect, ComboEnd::Choice);
+         }},
+        {"DoubleLineItemComboPopup CancelSelect on a press outside",
+         [](Scene& s) {
+             ComboPopupSignal<DLField, DL>(s, DoubleLineChoices(), &DL::CancelSelect, ComboEnd::OutsidePress);
+         }},
+
+        {"UxSelectorButton SignalItemSelected",
+         [](Scene& s) { SelectorSignal<UxSelectorButton>(s, &UxSelectorButton::SignalItemSelected, true); }},
+        {"Select SignalItemSelected",
+         [](Scene& s) { SelectorSignal<Select>(s, &Select::SignalItemSelected, true); }},
+
+        {"Popup SignalWillClose on a press outside",
+         [](Scene& s) { PopupWillClose(s, PopupEnd::OutsidePress); }},
+        {"Popup SignalWillClose on Escape", [](Scene& s) { PopupWillClose(s, PopupEnd::Escape); }},
+        {"FloatingFrame SignalHide from the close button",
+         [](Scene& s) { FloatingFrameHides(s, PanelEnd::CloseButton); }},
+        {"FloatingFrame SignalHide on a press outside",
+         [](Scene& s) { FloatingFrameHides(s, PanelEnd::OutsidePress); }},
+        {"ModalBasic SignalWillClose",
+         [](Scene& s) { ModalBasicSignal(s, &ModalBasic::SignalWillClose, 0); }},
+        {"ModalBasic SignalCloseButtonClicked",
+         [](Scene& s) { ModalBasicSignal(s, &ModalBasic::SignalCloseButtonClicked, 0); }},
+        {"ModalBasic SignalBottomButton1Clicked",
+         [](Scene& s) { ModalBasicSignal(s, &ModalBasic::SignalBottomButton1Clicked, 1); }},
+        {"ModalBasic SignalBottomButton2Clicked",
+         [](Scene& s) { ModalBasicSignal(s, &ModalBasic::SignalBottomButton2Clicked, 2); }},
+        {"ModalBasic SignalBottomButton3Clicked",
+         [](Scene& s) { ModalBasicSignal(s, &ModalBasic::SignalBottomButton3Clicked, 3); }},
+        {"ModalBasic SignalBottomButton4Clicked",
+         [](Scene& s) { ModalBasicSignal(s, &ModalBasic::SignalBottomButton4Clicked, 4); }},
+        {"ModalBasic SignalBottomButton5Clicked",
+         [](Scene& s) { ModalBasicSignal(s, &ModalBasic::SignalBottomButton5Clicked, 5); }},
+        {"Dialog SignalWillClose", [](Scene& s) { DialogSignal(s, &Dialog::SignalWillClose); }},
+        {"Dialog SignalCloseButtonClicked",
+         [](Scene& s) { DialogSignal(s, &Dialog::SignalCloseButtonClicked); }},
+        {"UxWindow SignalCloseButtonClicked",
+         [](Scene& s) { UxWindowSignal(s, &UxWindow::SignalCloseButtonClicked, WindowEnd::CloseButton); }},
+        {"UxWindow SignalClosed from the close button",
+         [](Scene& s) { UxWindowSignal(s, &UxWindow::SignalClosed, WindowEnd::CloseButton); }},
+        {"UxWindow SignalClosed on Escape",
+         [](Scene& s) { UxWindowSignal(s, &UxWindow::SignalClosed, WindowEnd::Escape); }},
+        {"UxWindow SignalClosed on a press outside",
+         [](Scene& s) { UxWindowSignal(s, &UxWindow::SignalClosed, WindowEnd::OutsidePress); }},
+        {"Window CloseButtonClicked", WindowCloseButton},
+
+        {"Menu MenuItemClicked", [](Scene& s) { MenuSignal(s, &Menu::MenuItemClicked, false); }},
+        {"Menu SignalWillClose on a click", [](Scene& s) { MenuSignal(s, &Menu::SignalWillClose, false); }},
+        {"MenuItem clicked", MenuRowClicked},
+        {"UxMenu SignalItemClicked", [](Scene& s) { UxMenuSignal(s, &UxMenu::SignalItemClicked, false); }},
+        {"UxMenu SignalItemChanged", [](Scene& s) { UxMenuSignal(s, &UxMenu::SignalItemChanged, false); }},
+        {"UxMenuItem SignalItemClicked", UxMenuRowClicked},
+
+        // Awaiting their mends.
+        {"ListViewPopup ItemMouseButtonRelease", ListViewPopupReleased, true},
+        {"LanguageSelectorPopup ItemMouseButtonRelease", LanguageSelectorReleased, true},
+        {"DatePicker DateSelected from OK", [](Scene& s) { DatePickerSelected(s, true); }, true},
+        {"DatePicker DateSelected from a day", [](Scene& s) { DatePickerSelected(s, false); }, true},
+        {"DateEditWidget sgnDateChanged", DateFieldChanged, true},
+        {"Menu MenuItemClicked in a submenu", [](Scene& s) { MenuSignal(s, &Menu::MenuItemClicked, true); },
+         true},
+        {"Menu SignalWillClose on a press outside", MenuPressedOutside, true},
+        {"UxMenu SignalItemClicked in a submenu",
+         [](Scene& s) { UxMenuSignal(s, &UxMenu::SignalItemClicked, true); }, true},
+    };
+    return rows;
+}
+
+}  // namespace
+
+class TestDeleteFromSignal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void slotDeletes_data();
+    void slotDeletes();
+};
+
+void TestDeleteFromSignal::initTestCase()
+{
+    // The language selector saves its choice: keep it out of the host's settings.
+    QCoreApplication::setOrganizationName(QStringLiteral("orvane-tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("delete-from-signal"));
+    // The start of a host, with the example theme compiled in.
+    ComponentEngineContext context;
+    InitComponents(context);
+    qApp->setStyleSheet(SkinManager::GetInstance()->GetSkin());
+    QVERIFY(QFile::exists(QStringLiteral(":/colors.ini")));
+}
+
+void TestDeleteFromSignal::cleanup()
+{
+    ResetPointer();
+    TranslationManager::GetInstance()->SetCurrentLanguageType(TranslationManager::LanguageSimpleChinese,
+                                                              false);
+}
+
+void TestDeleteFromSignal::slotDeletes_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Target>("target");
+    const bool awaiting = qEnvironmentVariableIsSet(kAwaitingVariable);
+    const std::vector<Row>& rows = Rows();
+    for (int i = 0; i < int(rows.size()); ++i) {
+        if (rows[i].awaiting_mend && !awaiting) continue;
+        QTest::addRow("%s / emitter", rows[i].name) << i << Target::Emitter;
+        QTest::addRow("%s / window", rows[i].name) << i << Target::Window;
+    }
+}
+
+void TestDeleteFromSignal::slotDeletes()
+{
+    QFETCH(int, row);
+    QFETCH(Target, target);
+    Scene scene(target);
+    Rows()[row].build(scene);
+    QVERIFY(scene.act);
+    QVERIFY(QTest::qWaitForWindowExposed(scene.window));
+
+    scene.act();
+    if (QTest::currentTestFailed()) return;
+    QTRY_COMPARE(scene.emitted, 1);
+    if (target == Target::Window) QTRY_VERIFY(!scene.window);
+    // Whatever was queued for the deleted widget runs now, and must find it gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCOMPARE(scene.emitted, 1);
+    if (scene.rest) scene.rest();
+}
+
+QTEST_MAIN(TestDeleteFromSignal)
+#include "tst_delete_from_signal.moc"

@@ -216,12 +216,13 @@ void TestSelectors::popupPlacement_data()
     QTest::addColumn<QString>("sheet");  // of the popup
     QTest::addColumn<int>("y");          // of the list's visible frame, from the button's top
     QTest::newRow("down") << UxSelectorButton::PopupDown << QString() << kSelectorGeometry.height() + 8;
-    // Three rows of 36 and the list's margins of 8 above and below.
-    QTest::newRow("up") << UxSelectorButton::PopupUp << QString() << -132;
+    // Three rows of 36, the view's frame of 1 above and below, and the list's margins of
+    // 8 above and below.
+    QTest::newRow("up") << UxSelectorButton::PopupUp << QString() << -134;
     // The body's border and padding from a sheet make it taller, still 8 px above.
     QTest::newRow("up, body with border and padding")
         << UxSelectorButton::PopupUp
-        << QStringLiteral("#content_frame_ { border: 2px solid #000000; padding: 3px; }") << -142;
+        << QStringLiteral("#content_frame_ { border: 2px solid #000000; padding: 3px; }") << -144;
 }
 
 void TestSelectors::popupPlacement()

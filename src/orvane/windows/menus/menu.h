@@ -82,6 +82,9 @@ private:
     void DismissAfterPress();
     void CloseIfStillHidden();
     bool IsPressOutside();
+
+    // Hidden by an outside press whose delivery has not ended yet.
+    bool hidden_by_press_ = false;
 };
 
 }  // namespace orvane

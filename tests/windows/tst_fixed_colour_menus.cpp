@@ -128,6 +128,8 @@ private slots:
     void destroyedSubmenuIsForgotten();
     void onlyOpenSubmenusKeepTheMenu_data();
     void onlyOpenSubmenusKeepTheMenu();
+    void pressOnAnOpenSubmenusShadowKeepsTheMenu_data();
+    void pressOnAnOpenSubmenusShadowKeepsTheMenu();
 };
 
 void TestFixedColourMenus::cleanup()
@@ -558,6 +560,45 @@ void TestFixedColourMenus::onlyOpenSubmenusKeepTheMenu()
     ClickAt(&other, at);
     QVERIFY(!f.menu->isVisible());
     QTRY_COMPARE(will_close.count(), 1);
+}
+
+void TestFixedColourMenus::pressOnAnOpenSubmenusShadowKeepsTheMenu_data()
+{
+    // The filters run in the reverse order of the menus' making; the outcome must not.
+    QTest::addColumn<bool>("submenu_first");
+    QTest::newRow("menu made first") << false;
+    QTest::newRow("submenu made first") << true;
+}
+
+void TestFixedColourMenus::pressOnAnOpenSubmenusShadowKeepsTheMenu()
+{
+    QFETCH(bool, submenu_first);
+    Menu* submenu = submenu_first ? new Menu : nullptr;
+    Menu menu;
+    if (!submenu) submenu = new Menu;
+    submenu->AddItem(NewRow(QStringLiteral("Inner"), 21));
+    auto* parent_row = NewRow(QStringLiteral("More"));
+    parent_row->SetAttachedMenu(submenu);
+    menu.AddItem(NewRow(QStringLiteral("Plain"), 1));
+    menu.AddItem(parent_row);
+    menu.move(kMenuAt);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    MoveTo(&menu, CentreOf(parent_row));
+    QVERIFY(submenu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(submenu));
+
+    // The submenu's right shadow: outside its body, inside its geometry, clear of the menu.
+    const QRect outer = submenu->geometry();
+    const QPoint on_shadow(outer.right() - 3, outer.center().y());
+    QVERIFY(!menu.geometry().contains(on_shadow));
+    QSignalSpy will_close(&menu, &Menu::SignalWillClose);
+    QSignalSpy submenu_will_close(submenu, &Menu::SignalWillClose);
+    ClickAt(submenu, on_shadow);
+    QVERIFY(!submenu->isVisible());
+    QVERIFY(menu.isVisible());
+    QTRY_COMPARE(submenu_will_close.count(), 1);
+    QCOMPARE(will_close.count(), 0);
 }
 
 QTEST_MAIN(TestFixedColourMenus)

@@ -87,6 +87,7 @@ private slots:
     void uxClickHidesThenReports();
     void uxSubmenuPlacement_data();
     void uxSubmenuPlacement();
+    void uxSubmenuShownAgainLandsAsAFreshShow();
     void uxSubmenuRowReportsThroughBothMenus();
     void uxOutsidePressHides();
     void uxHiddenSubmenuKeepsNothingOpen();
@@ -463,6 +464,34 @@ void TestThemedMenus::uxSubmenuPlacement()
     QTRY_VERIFY(!f.submenu->isVisible());
     QCOMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("false"));
     QVERIFY(f.menu->isVisible());
+}
+
+void TestThemedMenus::uxSubmenuShownAgainLandsAsAFreshShow()
+{
+    // At the corner, so that the submenu opens upwards and to the left, by its size.
+    UxMenuFixture f;
+    QVERIFY(f.ShowAt(AvailableGeometry().bottomRight() - QPoint(10, 10)));
+    QTRY_VERIFY(Placed(f.menu.get()));
+    MoveTo(f.menu.get(), CentreOf(f.parent_row));
+    QTRY_VERIFY(Placed(f.submenu));
+    QVERIFY(QTest::qWaitForWindowExposed(f.submenu));
+
+    // Filled further while it shows; the pointer then comes back over its row.
+    MoveTo(f.submenu, CentreOf(f.sub_first));
+    f.submenu->SetItemText(31, QStringLiteral("A row whose text is a good deal longer than before"));
+    for (int id = 33; id <= 38; ++id) f.submenu->AddItem(NewUxRow(id, QStringLiteral("Row %1").arg(id)));
+    MoveTo(f.menu.get(), CentreOf(f.parent_row));
+    QVERIFY(!Placed(f.submenu));
+    QTRY_VERIFY(Placed(f.submenu));
+    const QRect again = f.submenu->geometry();
+
+    // Hidden, then opened afresh with the same content.
+    MoveTo(f.menu.get(), CentreOf(f.first));
+    MoveTo(f.menu.get(), CentreOf(f.first) + QPoint(1, 0));
+    QTRY_VERIFY(!f.submenu->isVisible());
+    MoveTo(f.menu.get(), CentreOf(f.parent_row));
+    QTRY_VERIFY(Placed(f.submenu));
+    QCOMPARE(again, f.submenu->geometry());
 }
 
 void TestThemedMenus::uxSubmenuRowReportsThroughBothMenus()

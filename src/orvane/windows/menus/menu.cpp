@@ -126,11 +126,13 @@ void Menu::DismissAfterPress()
     // on SignalWillClose() may then delete the window that was pressed, this one included.
     // A menu shown again in the meantime stays open.
     hide();
+    hidden_by_press_ = true;
     QMetaObject::invokeMethod(this, &Menu::CloseIfStillHidden, Qt::QueuedConnection);
 }
 
 void Menu::CloseIfStillHidden()
 {
+    hidden_by_press_ = false;
     if (!isVisible()) close();
 }
 
@@ -141,10 +143,12 @@ bool Menu::IsPressOutside()
     if (auto* row = qobject_cast<MenuItem*>(parentWidget())) {
         if (QRect(row->mapToGlobal(QPoint()), row->size()).contains(cursor)) return false;
     }
-    // Only open submenus: a hidden one keeps the geometry where it last stood, or that of
-    // a window never shown.
+    // Only submenus open when the press came: a hidden one keeps the geometry where it last
+    // stood, or that of a window never shown. One that this press has hidden already, its
+    // filter having run first, still counts.
     for (Menu* submenu : MenuParts<Menu>(this)) {
-        if (submenu->isVisible() && submenu->geometry().contains(cursor)) return false;
+        const bool open = submenu->isVisible() || submenu->hidden_by_press_;
+        if (open && submenu->geometry().contains(cursor)) return false;
     }
     return true;
 }

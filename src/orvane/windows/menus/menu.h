@@ -30,9 +30,11 @@ class MenuItem;
 // Closing rules, checked by an application-wide filter that consumes nothing:
 // - a mouse press in any window of the application, while the menu is visible, with the
 //   cursor outside the menu's body (its geometry less the shadow widths), outside its
-//   parent row (when the menu is a submenu) and outside every open Menu among its
-//   descendants; the menu hides at once and closes once the press has been delivered
-//   (unless it was shown again before that);
+//   parent row (when the menu is a submenu) and outside every Menu among its
+//   descendants that was open when the press came; the menu hides at once and closes
+//   once the press has been delivered, so SignalWillClose() comes after the widget under
+//   the cursor has had the press (a menu shown again before that stays open and emits
+//   nothing);
 // - the application losing activation, whether the menu shows or not.
 // Closing is close(): the menu is hidden, not deleted, and emits SignalWillClose() (on
 // a loss of activation even when it was hidden already).
@@ -53,7 +55,7 @@ class ORVANE_EXPORT Menu : public RoundShadowFrame {
 public:
     explicit Menu(QWidget* parent = nullptr);
 
-    // Appends the row and connects it, or the rows of its submenu, to this menu.
+    // Appends the row and connects it, and the rows of its submenu, to this menu.
     void AddItem(MenuItem* item);
     // Appends a new separator whose "uItemEnum" is `item_enum`.
     void AddSeparator(int item_enum);
@@ -82,6 +84,9 @@ private:
     void DismissAfterPress();
     void CloseIfStillHidden();
     bool IsPressOutside();
+
+    // Hidden by an outside press whose delivery has not ended yet.
+    bool hidden_by_press_ = false;
 };
 
 }  // namespace orvane

@@ -240,6 +240,7 @@ void UxMenuItem::PlaceAttachedMenu()
 {
     UxMenu* menu = attached_menu_;
     if (!menu) return;
+    SettleLayouts(menu);
     const QPoint corner = mapToGlobal(QPoint(width(), 0));
     const QMargins shadow = menu->GetShadowMargins();
     const QSize size = menu->size();

@@ -26,8 +26,8 @@ class UxMenu;
 // An enabled row with a submenu opens it while the cursor is over the row, to the right
 // of the row with its body's top level with the row's top, flipping to the left of the
 // row and upwards (body's bottom level with the row's bottom) where it would leave the
-// screen's available geometry. The submenu hides when the cursor moves over neither the
-// row nor the submenu.
+// screen's available geometry, by the size of its present content also when it shows
+// already. The submenu hides when the cursor moves over neither the row nor the submenu.
 //
 // The row follows the style manager: its labels follow the font-size type, its spacing
 // (8, scaled) too, and "uNeutralColorType" ("light" or "dark") the colour types.

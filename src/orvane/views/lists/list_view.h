@@ -27,10 +27,13 @@ class ScrollBar;
 // arrives twice. A null model is accepted. The model is not owned.
 //
 // Deleting from a slot: ItemMouseButtonRelease, and ListViewCurrentChanged from a press
-// or a key, go out once the view has finished handling that event, so their slots may
-// delete the view or its window. ListViewCurrentChanged from the caller's own
-// setCurrentIndex() goes out at once, from inside Qt's selection handling: a slot must
-// then delete the view with deleteLater, as for Qt's own signals (see the base class).
+// on the view or a key the view handles, go out once the view has finished handling
+// that event, so their slots may delete the view or its window. ListViewCurrentChanged
+// from the caller's own setCurrentIndex(), or from the view gaining focus without a
+// current row (by the Tab key or its window's activation; Qt then makes the first row
+// current), goes out at once, from inside Qt's selection or focus handling: a slot must
+// then delete the view, or its window, with deleteLater, as for Qt's own signals (see
+// the base class).
 class ORVANE_EXPORT ListView : public CustomSkinListViewBase {
     Q_OBJECT
 public:

@@ -93,6 +93,7 @@ private slots:
     void wheelMovesTheContentInFixedSteps();
     void userWheelOverTheContent_data();
     void userWheelOverTheContent();
+    void wheelThatMovedNothingLeavesNoTrace();
     void addedWidgetsFormOneCentredColumn();
     void removedAndDestroyedWidgetsAreForgotten();
     void hiddenScrollStaysHidden();
@@ -595,6 +596,32 @@ void ScrollBarsTest::userWheelOverTheContent()
     WheelAsUser(hosted.container, -120);
     QCOMPARE(native->value(), expected);
     QCOMPARE(hosted.host_bar->value() > 0, host_scrolls);
+}
+
+// Turned while everything fits, the content must not move later when it grows, and the
+// next notch moves it by one notch's distance.
+void ScrollBarsTest::wheelThatMovedNothingLeavesNoTrace()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* container = new ScrollContentWidget(ScrollContentWidget::LayoutVertical, nullptr);
+    layout->addWidget(container);
+    window.resize(200, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollBar* native = container->GetScrollArea()->verticalScrollBar();
+
+    WheelAsUser(container, -120);
+    for (int i = 0; i < 10; ++i) {
+        auto* widget = new QWidget;
+        widget->setFixedHeight(100);
+        container->AddWidget(widget);
+    }
+    QTRY_VERIFY(native->maximum() > 400);
+    QCOMPARE(native->value(), 0);
+
+    WheelAsUser(container, -120);
+    QCOMPARE(native->value(), 310);
 }
 
 void ScrollBarsTest::addedWidgetsFormOneCentredColumn()

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -181,8 +182,14 @@ bool ScrollContentWidget::ScrollByWheel(const QWheelEvent* event)
     // The content's place, not the overlay's value: the overlay may still hold a range
     // its original no longer has.
     const QPoint before = background_->pos();
+    const int overlay_before = scroll_bar_->value();
     doScroll(delta < 0, kStepsPerNotch);
-    return background_->pos() != before;
+    if (background_->pos() != before) return true;
+    // Nothing moved: the overlay goes back to where the content is, or it would pull the
+    // content by the difference once the original's range grows.
+    const QSignalBlocker quiet(scroll_bar_);
+    scroll_bar_->setValue(overlay_before);
+    return false;
 }
 
 bool ScrollContentWidget::eventFilter(QObject* watched, QEvent* event)

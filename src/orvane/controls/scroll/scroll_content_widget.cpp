@@ -38,6 +38,7 @@ ScrollContentWidget::ScrollContentWidget(QWidget* parent) : QWidget(parent), bac
     SetUpScrollArea(QSizePolicy::Fixed);
     scroll_area_->setFrameShape(QFrame::NoFrame);
     scroll_bar_ = new ScrollBar(scroll_area_);
+    scroll_bar_->installEventFilter(this);
     scroll_bar_->SetOriginalScrollBar(scroll_area_->verticalScrollBar());
     quSetBackgroundColor(scroll_area_, kTransparent);
     setObjectName(QStringLiteral("ScrollContentWidget"));
@@ -50,6 +51,7 @@ ScrollContentWidget::ScrollContentWidget(LayoutDirection direction, QWidget* par
     SetUpScrollArea(QSizePolicy::Expanding);
     quSetBackgroundColor(scroll_area_, kTransparent);
     scroll_bar_ = new ScrollBar(direction_ != LayoutHorizontal ? Qt::Vertical : Qt::Horizontal, scroll_area_);
+    scroll_bar_->installEventFilter(this);
     setObjectName(QStringLiteral("ScrollContentWidget"));
     SetDirectrion(direction_);
 }
@@ -66,8 +68,8 @@ void ScrollContentWidget::SetUpScrollArea(QSizePolicy::Policy vertical_policy)
     scroll_area_->setWidget(background_);
     scroll_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The wheel over the content would reach the scroll area's own hidden bar first,
-    // which scrolls by its native step.
+    // The wheel over the content would reach the scroll area's own hidden bar first, and
+    // the wheel over the overlay bar that bar itself: both scroll by a native step.
     scroll_area_->viewport()->installEventFilter(this);
 }
 
@@ -194,7 +196,8 @@ bool ScrollContentWidget::ScrollByWheel(const QWheelEvent* event)
 
 bool ScrollContentWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Wheel || watched != scroll_area_->viewport()) return false;
+    if (event->type() != QEvent::Wheel) return false;
+    if (watched != scroll_area_->viewport() && watched != scroll_bar_) return false;
     // Never to the native bars. A turn that moved nothing, at either end, stays ignored
     // and so goes on to the widgets around.
     auto* wheel = static_cast<QWheelEvent*>(event);

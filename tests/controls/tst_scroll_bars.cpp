@@ -93,6 +93,7 @@ private slots:
     void wheelMovesTheContentInFixedSteps();
     void userWheelOverTheContent_data();
     void userWheelOverTheContent();
+    void wheelThatMovedNothingLeavesNoTrace();
     void addedWidgetsFormOneCentredColumn();
     void removedAndDestroyedWidgetsAreForgotten();
     void hiddenScrollStaysHidden();
@@ -566,11 +567,14 @@ void ScrollBarsTest::userWheelOverTheContent_data()
     QTest::addColumn<bool>("from_the_end");
     QTest::addColumn<int>("expected");  // the content's scroll after one notch forward
     QTest::addColumn<bool>("host_scrolls");
+    QTest::addColumn<bool>("over_the_bar");  // over the overlay bar rather than the content
 
-    QTest::newRow("default step") << false << 0 << false << 310 << false;
-    QTest::newRow("step 10") << false << 10 << false << 50 << false;
-    QTest::newRow("row or column form, default step") << true << 0 << false << 310 << false;
-    QTest::newRow("at the end, the host's area takes it") << false << 0 << true << -1 << true;
+    QTest::newRow("default step") << false << 0 << false << 310 << false << false;
+    QTest::newRow("step 10") << false << 10 << false << 50 << false << false;
+    QTest::newRow("row or column form, default step") << true << 0 << false << 310 << false << false;
+    QTest::newRow("at the end, the host's area takes it") << false << 0 << true << -1 << true << false;
+    QTest::newRow("over the overlay bar") << true << 0 << false << 310 << false << true;
+    QTest::newRow("over the overlay bar at the end") << true << 0 << true << -1 << true << true;
 }
 
 void ScrollBarsTest::userWheelOverTheContent()
@@ -580,6 +584,7 @@ void ScrollBarsTest::userWheelOverTheContent()
     QFETCH(bool, from_the_end);
     QFETCH(int, expected);
     QFETCH(bool, host_scrolls);
+    QFETCH(bool, over_the_bar);
 
     HostedColumn hosted(laid_out);
     QVERIFY(QTest::qWaitForWindowExposed(&hosted.window));
@@ -592,9 +597,40 @@ void ScrollBarsTest::userWheelOverTheContent()
         expected = native->maximum();
     }
 
-    WheelAsUser(hosted.container, -120);
+    QWidget* target = hosted.container;
+    if (over_the_bar) {
+        target = hosted.container->findChild<ScrollBar*>();
+        QTRY_VERIFY(target->isVisible());
+    }
+    WheelAsUser(target, -120);
     QCOMPARE(native->value(), expected);
     QCOMPARE(hosted.host_bar->value() > 0, host_scrolls);
+}
+
+// Turned while everything fits, the content must not move later when it grows, and the
+// next notch moves it by one notch's distance.
+void ScrollBarsTest::wheelThatMovedNothingLeavesNoTrace()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* container = new ScrollContentWidget(ScrollContentWidget::LayoutVertical, nullptr);
+    layout->addWidget(container);
+    window.resize(200, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollBar* native = container->GetScrollArea()->verticalScrollBar();
+
+    WheelAsUser(container, -120);
+    for (int i = 0; i < 10; ++i) {
+        auto* widget = new QWidget;
+        widget->setFixedHeight(100);
+        container->AddWidget(widget);
+    }
+    QTRY_VERIFY(native->maximum() > 400);
+    QCOMPARE(native->value(), 0);
+
+    WheelAsUser(container, -120);
+    QCOMPARE(native->value(), 310);
 }
 
 void ScrollBarsTest::addedWidgetsFormOneCentredColumn()

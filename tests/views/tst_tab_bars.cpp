@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <functional>
 
@@ -86,6 +88,7 @@ private slots:
     void narrowedWindowNarrowsTheStrip_data();
     void narrowedWindowNarrowsTheStrip();
     void stripMenuListsHiddenTabs();
+    void stripWheelScrollsFivePixels_data();
     void stripWheelScrollsFivePixels();
     void stripLayoutSettersReachTheTabs();
     void tabFrameShowsPageOfCheckedTab();
@@ -350,8 +353,17 @@ void TabBarsTest::stripMenuListsHiddenTabs()
     menu->close();
 }
 
+void TabBarsTest::stripWheelScrollsFivePixels_data()
+{
+    QTest::addColumn<bool>("as_user");
+    QTest::newRow("sent to the scrolling part") << false;
+    // Through the window, so that it reaches the tab first and travels up from there.
+    QTest::newRow("turned over a tab") << true;
+}
+
 void TabBarsTest::stripWheelScrollsFivePixels()
 {
+    QFETCH(bool, as_user);
     ScrollTabBarWithMenu strip;
     FillStrip(&strip, 6, 300);
     ShowAndWait(&strip);
@@ -359,10 +371,19 @@ void TabBarsTest::stripWheelScrollsFivePixels()
     auto* tab_bar = strip.findChild<QWidget*>(QStringLiteral("tab_bar_"));
     QAbstractButton* tab = strip.GetTab(1);
     const int before = tab->mapTo(tab_bar, QPoint(0, 0)).x();
-    const QPoint pos = tab->rect().center();
-    QWheelEvent notch(pos, tab->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(tab_bar, &notch);
+    const QPoint pos = as_user ? tab->mapTo(&strip, tab->rect().center()) : tab->rect().center();
+    const QPoint global = as_user ? strip.mapToGlobal(pos) : tab->mapToGlobal(pos);
+    QWheelEvent notch(pos, global, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    if (as_user) {
+        QCursor::setPos(global);
+        // notify() directly, as the test library does for the mouse: sendEvent() would
+        // clear the flag.
+        QSpontaneKeyEvent::setSpontaneous(&notch);
+        qApp->notify(strip.windowHandle(), &notch);
+    } else {
+        QApplication::sendEvent(tab_bar, &notch);
+    }
     QTRY_COMPARE(tab->mapTo(tab_bar, QPoint(0, 0)).x(), before - 5);
 }
 

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -37,6 +38,7 @@ ScrollContentWidget::ScrollContentWidget(QWidget* parent) : QWidget(parent), bac
     SetUpScrollArea(QSizePolicy::Fixed);
     scroll_area_->setFrameShape(QFrame::NoFrame);
     scroll_bar_ = new ScrollBar(scroll_area_);
+    scroll_bar_->installEventFilter(this);
     scroll_bar_->SetOriginalScrollBar(scroll_area_->verticalScrollBar());
     quSetBackgroundColor(scroll_area_, kTransparent);
     setObjectName(QStringLiteral("ScrollContentWidget"));
@@ -49,6 +51,7 @@ ScrollContentWidget::ScrollContentWidget(LayoutDirection direction, QWidget* par
     SetUpScrollArea(QSizePolicy::Expanding);
     quSetBackgroundColor(scroll_area_, kTransparent);
     scroll_bar_ = new ScrollBar(direction_ != LayoutHorizontal ? Qt::Vertical : Qt::Horizontal, scroll_area_);
+    scroll_bar_->installEventFilter(this);
     setObjectName(QStringLiteral("ScrollContentWidget"));
     SetDirectrion(direction_);
 }
@@ -65,8 +68,8 @@ void ScrollContentWidget::SetUpScrollArea(QSizePolicy::Policy vertical_policy)
     scroll_area_->setWidget(background_);
     scroll_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The wheel over the content would reach the scroll area's own hidden bar first,
-    // which scrolls by its native step.
+    // The wheel over the content would reach the scroll area's own hidden bar first, and
+    // the wheel over the overlay bar that bar itself: both scroll by a native step.
     scroll_area_->viewport()->installEventFilter(this);
 }
 
@@ -181,13 +184,20 @@ bool ScrollContentWidget::ScrollByWheel(const QWheelEvent* event)
     // The content's place, not the overlay's value: the overlay may still hold a range
     // its original no longer has.
     const QPoint before = background_->pos();
+    const int overlay_before = scroll_bar_->value();
     doScroll(delta < 0, kStepsPerNotch);
-    return background_->pos() != before;
+    if (background_->pos() != before) return true;
+    // Nothing moved: the overlay goes back to where the content is, or it would pull the
+    // content by the difference once the original's range grows.
+    const QSignalBlocker quiet(scroll_bar_);
+    scroll_bar_->setValue(overlay_before);
+    return false;
 }
 
 bool ScrollContentWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Wheel || watched != scroll_area_->viewport()) return false;
+    if (event->type() != QEvent::Wheel) return false;
+    if (watched != scroll_area_->viewport() && watched != scroll_bar_) return false;
     // Never to the native bars. A turn that moved nothing, at either end, stays ignored
     // and so goes on to the widgets around.
     auto* wheel = static_cast<QWheelEvent*>(event);

@@ -57,6 +57,8 @@ public:
     // Follows the document: fixed height = document height (whole pixels, cut down),
     // then SignalAdjustHeightFinished(). Adjusted when switched on, after every text
     // change and whenever the document's size changes (a new width, a new font).
+    // The signal mostly comes from inside a change of the document, which the text edit
+    // is still finishing: a slot that wants the browser gone uses deleteLater().
     void SetAutoAdjustHeight(bool on);
     // Follows the document the same way: fixed width = the width its text takes with no
     // line wrapped (whole pixels, rounded up so that the widest line fits), whatever width

@@ -423,6 +423,7 @@ void TextBrowsersTest::setTextMatchesPieceByPiece_data()
     QTest::newRow("pair before the limit stays") << 6 << QString("abcd" + smile + "ef");
     QTest::newRow("limit 0") << 0 << "http://a.bc x";
     QTest::newRow("negative limit") << -1 << "x http://a.bc";
+    QTest::newRow("largest limit") << std::numeric_limits<int>::max() << "x http://a.bc\r\ny";
     QTest::newRow("addresses past the limit")
         << kDefaultLimit << QStringLiteral("http://a.bc ").repeated(2000);
 }

@@ -48,13 +48,14 @@ bool ReadsTrue(const QWidget* widget, const char* name)
     return widget->property(name).toBool();
 }
 
-// How many leading characters of `text` a plain-text insertion turns into at most
-// `positions` document positions: "\r\n" becomes one block separator, which is never
-// split, and every other character takes one position.
-int CharactersFilling(const QString& text, int positions)
+// How many leading characters of `text` a plain-text insertion turns into at most one
+// document position more than `room`: "\r\n" becomes one block separator, which is never
+// split, and every other character takes one position. Counted without adding to `room`,
+// which may be the largest int.
+int CharactersReachingPast(const QString& text, int room)
 {
     int characters = 0;
-    for (int taken = 0; characters < text.size() && taken < positions; ++taken) {
+    for (int taken = 0; characters < text.size() && taken <= room; ++taken) {
         const bool crlf = text.at(characters) == QLatin1Char('\r') && characters + 1 < text.size() &&
                           text.at(characters + 1) == QLatin1Char('\n');
         characters += crlf ? 2 : 1;
@@ -102,7 +103,7 @@ void TextBrowser::SetText(const QString& text)
         if (piece.second)
             cursor.insertHtml(AsHtml(piece.first));
         else
-            cursor.insertText(piece.first.left(CharactersFilling(piece.first, room + 1)));
+            cursor.insertText(piece.first.left(CharactersReachingPast(piece.first, room)));
     }
     CutTextToLength(document(), limit);
     cursor.endEditBlock();

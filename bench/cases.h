@@ -11,6 +11,7 @@ void BenchUnrelatedEvent(Report& report);
 void BenchKeystroke(Report& report);
 void BenchPaste(Report& report);
 void BenchSetText(Report& report);
+void BenchLinkSetText(Report& report);
 void BenchLightToDark(Report& report);
 void BenchDelegates(Report& report);
 

@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     bench::BenchKeystroke(report);
     bench::BenchPaste(report);
     bench::BenchSetText(report);
+    bench::BenchLinkSetText(report);
     bench::BenchLightToDark(report);
     bench::BenchDelegates(report);
     return report.AllMet() ? 0 : 1;

@@ -12,6 +12,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <limits>
 
 using namespace orvane;
 
@@ -23,7 +27,47 @@ using Pieces = QList<QPair<QString, bool>>;
 class SplittingBrowser : public TextBrowser {
 public:
     using TextBrowser::GetSplitTextLinkList;
+
+    // The text inserted piece by piece, each an edit of its own, then cut once at its end
+    // down to `limit` (a pair of surrogates across the limit going whole): slow, but what
+    // SetText must give, character and format alike.
+    void SetTextPieceByPiece(const QString& text, int limit)
+    {
+        SetMaxLength(std::numeric_limits<int>::max());
+        clear();
+        for (const auto& piece : GetSplitTextLinkList(text)) {
+            if (piece.second)
+                insertHtml(QStringLiteral("<span style=\"white-space: pre-wrap;\">%1</span>")
+                               .arg(piece.first.toHtmlEscaped()));
+            else
+                insertPlainText(piece.first);
+        }
+        const QString plain = toPlainText();
+        int cut = qMax(0, limit);
+        if (cut >= plain.size()) return;
+        if (cut > 0 && plain.at(cut - 1).isHighSurrogate() && plain.at(cut).isLowSurrogate()) --cut;
+        QTextCursor cursor(document());
+        cursor.setPosition(cut);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
 };
+
+// `count` addresses, each in a few words, as a message full of links reads.
+QString LinkHeavyText(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i) text += QStringLiteral("see http://a%1.bc/p?q=%1 ok\n").arg(i);
+    return text;
+}
+
+// Whether every block of the document is laid out in one line.
+bool NoLineWrapped(const QTextDocument* document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (block.layout()->lineCount() > 1) return false;
+    return true;
+}
 
 constexpr QPoint kWindowPos(100, 100);
 constexpr QPoint kOutsideWindows(10, 10);
@@ -64,6 +108,13 @@ private slots:
     void urlSplitIsFast();
     void setTextShowsEveryCharacter_data();
     void setTextShowsEveryCharacter();
+    void setTextIsOneEdit();
+    void setTextMatchesPieceByPiece_data();
+    void setTextMatchesPieceByPiece();
+    void autoSizeFollowsTheText_data();
+    void autoSizeFollowsTheText();
+    void themedHeightFollowsTheText();
+    void autoSizePinsNoWindowMinimum();
     void heightFollowsTheDocument();
     void fixedLineHeight();
     void overlayBarScrollsTheText();
@@ -315,6 +366,184 @@ void TextBrowsersTest::setTextShowsEveryCharacter()
     QCOMPARE(browser_->toPlainText(), text);
     // Addresses are not links.
     QVERIFY(!browser_->toHtml().contains(QLatin1String("href")));
+}
+
+void TextBrowsersTest::setTextIsOneEdit()
+{
+    // 35,000 characters with 1,500 addresses, in the shown browser.
+    const QString text = LinkHeavyText(1500);
+    QVERIFY(text.size() > 35000);
+    browser_->SetMaxLength(text.size());
+    browser_->setUndoRedoEnabled(true);
+    QSignalSpy changes(browser_.data(), &QTextEdit::textChanged);
+    QElapsedTimer timer;
+    timer.start();
+    browser_->SetText(text);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(browser_->toPlainText(), text);
+    // Clearing, then the whole text, which one undo step takes back.
+    QCOMPARE(changes.count(), 2);
+    browser_->undo();
+    QCOMPARE(browser_->toPlainText(), QString());
+    QVERIFY(!browser_->document()->isUndoAvailable());
+
+    // Cut to the limit inside the same edit.
+    changes.clear();
+    browser_->SetMaxLength(kDefaultLimit);
+    browser_->SetText(text);
+    QCOMPARE(browser_->toPlainText(), text.left(kDefaultLimit));
+    QCOMPARE(changes.count(), 2);
+    browser_->undo();
+    QCOMPARE(browser_->toPlainText(), QString());
+
+    // Only what fits goes in: a megabyte of addresses costs no more than the limit.
+    const QString megabyte = QStringLiteral("http://a.bc ").repeated(1024 * 1024 / 12);
+    timer.restart();
+    browser_->SetText(megabyte);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(browser_->toPlainText(), megabyte.left(kDefaultLimit));
+}
+
+void TextBrowsersTest::setTextMatchesPieceByPiece_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("text");
+
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QString links = LinkHeavyText(40);
+    QTest::newRow("links and markup") << kDefaultLimit << "a <b> http://a.com/x<b>y &amp; www\nf.com\tend";
+    QTest::newRow("line ends") << kDefaultLimit << "one\r\ntwo\rthree\n\nwww.f.com\r\n";
+    QTest::newRow("empty") << kDefaultLimit << "";
+    QTest::newRow("limit in plain text") << 200 << links;
+    QTest::newRow("limit in an address") << 30 << "see http://a.bc/long/path/here and more";
+    QTest::newRow("limit at an address") << 4 << "see http://a.bc/p tail";
+    QTest::newRow("limit between CR and LF") << 4 << "abc\r\nde\r\nfg";
+    QTest::newRow("limit after CR LF pairs") << 6 << "a\r\nb\r\nc\r\nd\r\ne";
+    QTest::newRow("pair at the limit goes whole") << 5 << QString("abcd" + smile + "http://a.bc");
+    QTest::newRow("pair before the limit stays") << 6 << QString("abcd" + smile + "ef");
+    QTest::newRow("limit 0") << 0 << "http://a.bc x";
+    QTest::newRow("negative limit") << -1 << "x http://a.bc";
+    QTest::newRow("largest limit") << std::numeric_limits<int>::max() << "x http://a.bc\r\ny";
+    QTest::newRow("addresses past the limit")
+        << kDefaultLimit << QStringLiteral("http://a.bc ").repeated(2000);
+}
+
+void TextBrowsersTest::setTextMatchesPieceByPiece()
+{
+    QFETCH(int, limit);
+    QFETCH(QString, text);
+
+    SplittingBrowser expected;
+    expected.SetTextPieceByPiece(text, limit);
+    browser_->SetMaxLength(limit);
+    browser_->SetText(text);
+    QCOMPARE(browser_->toPlainText(), expected.toPlainText());
+    QCOMPARE(browser_->toHtml(), expected.toHtml());
+    QCOMPARE(browser_->textCursor().position(), expected.textCursor().position());
+    QCOMPARE(browser_->textCursor().charFormat(), expected.textCursor().charFormat());
+}
+
+void TextBrowsersTest::autoSizeFollowsTheText_data()
+{
+    QTest::addColumn<bool>("width_too");
+    QTest::addColumn<bool>("text_first");  // text given before switching on
+    QTest::addColumn<QString>("text");
+
+    const QString sentence = QStringLiteral("word ").repeated(23) + QStringLiteral("end");
+    QTest::newRow("height, one line") << false << false << "one line";
+    QTest::newRow("height, switched on after the text") << false << true << "one line";
+    QTest::newRow("width, one line") << true << false << "one line";
+    QTest::newRow("width, switched on after the text") << true << true << "one line";
+    QTest::newRow("width, 24 words") << true << false << sentence;
+    QTest::newRow("width, two lines") << true << false << QString("short\n" + sentence);
+}
+
+void TextBrowsersTest::autoSizeFollowsTheText()
+{
+    QFETCH(bool, width_too);
+    QFETCH(bool, text_first);
+    QFETCH(QString, text);
+
+    browser_->resize(300, 100);
+    QCoreApplication::processEvents();
+    if (text_first) browser_->SetText(text);
+    browser_->SetAutoAdjustHeight(true);
+    if (width_too) browser_->SetAutoAdjustWidth(true);
+    if (!text_first) browser_->SetText(text);
+    QCoreApplication::processEvents();
+
+    QTextDocument* document = browser_->document();
+    QCOMPARE(browser_->height(), int(document->size().height()));
+    if (!width_too) {
+        QCOMPARE(browser_->width(), 300);
+        return;
+    }
+    // As wide as the longest line of the text, which wraps nowhere.
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, browser_->fontMetrics().horizontalAdvance(line));
+    const int margins = int(2 * document->documentMargin());
+    QVERIFY2(qAbs(browser_->width() - (widest + margins)) <= 1,
+             qPrintable(QStringLiteral("%1 for %2").arg(browser_->width()).arg(widest + margins)));
+    QVERIFY(NoLineWrapped(document));
+    QCOMPARE(browser_->height(), int(document->size().height()));
+}
+
+void TextBrowsersTest::themedHeightFollowsTheText()
+{
+    auto* themed = new UxTextBrowser(window_.data());
+    themed->setGeometry(QRect(kBrowserRect.topLeft(), QSize(300, 100)));
+    themed->show();
+    QCoreApplication::processEvents();
+    themed->SetHeightAdaptive(true);
+    themed->setPlainText(QStringLiteral("one line"));
+    QCOMPARE(themed->height(), int(themed->document()->size().height() + 2));
+    QVERIFY(themed->height() < 100);
+
+    // A fixed height set in between goes at the next text.
+    themed->setFixedHeight(100);
+    themed->setPlainText(QStringLiteral("another line"));
+    QCOMPARE(themed->height(), int(themed->document()->size().height() + 2));
+}
+
+void TextBrowsersTest::autoSizePinsNoWindowMinimum()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* wide = new TextBrowser;
+    auto* tall = new TextBrowser;
+    layout->addWidget(wide);
+    layout->addWidget(tall);
+    wide->SetAutoAdjustWidth(true);
+    wide->SetAutoAdjustHeight(true);
+    tall->SetAutoAdjustHeight(true);
+    const QString sentence = QStringLiteral("word ").repeated(40);
+    wide->SetText(QStringLiteral("short"));
+    tall->SetText(sentence);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Widened, then shrunk as far as it goes: the wrapping browser follows each width.
+    window.resize(2000, window.height());
+    QTRY_COMPARE(tall->height(), int(tall->document()->size().height()));
+    const int wide_height = tall->height();
+    window.resize(1, 1);
+    QTRY_COMPARE(tall->height(), int(tall->document()->size().height()));
+    QVERIFY(tall->height() > wide_height);
+    window.resize(2000, window.height());
+    QTRY_COMPARE(tall->height(), wide_height);
+    window.resize(1, 1);
+    QTRY_COMPARE(window.size(), window.minimumSizeHint());
+    const QSize smallest = window.size();
+    const QSize least = window.minimumSize();
+
+    // A long text widens the window; a short one again lets it shrink as before.
+    wide->SetText(sentence);
+    QTRY_VERIFY(window.width() > wide->fontMetrics().horizontalAdvance(sentence));
+    wide->SetText(QStringLiteral("short"));
+    QTRY_COMPARE(window.minimumSize(), least);
+    window.resize(1, 1);
+    QTRY_COMPARE(window.size(), smallest);
 }
 
 void TextBrowsersTest::heightFollowsTheDocument()

@@ -11,6 +11,10 @@
 #include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QtMath>
+
+#include <memory>
 
 namespace orvane {
 namespace {
@@ -44,6 +48,30 @@ bool ReadsTrue(const QWidget* widget, const char* name)
     return widget->property(name).toBool();
 }
 
+// How many leading characters of `text` a plain-text insertion turns into at most one
+// document position more than `room`: "\r\n" becomes one block separator, which is never
+// split, and every other character takes one position. Counted without adding to `room`,
+// which may be the largest int.
+int CharactersReachingPast(const QString& text, int room)
+{
+    int characters = 0;
+    for (int taken = 0; characters < text.size() && taken <= room; ++taken) {
+        const bool crlf = text.at(characters) == QLatin1Char('\r') && characters + 1 < text.size() &&
+                          text.at(characters + 1) == QLatin1Char('\n');
+        characters += crlf ? 2 : 1;
+    }
+    return characters;
+}
+
+// The width the document's text takes when no line is wrapped, measured on a copy so that
+// the document shown keeps its layout.
+qreal UnwrappedIdealWidth(const QTextDocument* document)
+{
+    const std::unique_ptr<QTextDocument> copy(document->clone());
+    copy->setTextWidth(-1);
+    return copy->idealWidth();
+}
+
 }  // namespace
 
 TextBrowser::TextBrowser(QWidget* parent) : QTextBrowser(parent)
@@ -62,13 +90,23 @@ TextBrowser::TextBrowser(QWidget* parent) : QTextBrowser(parent)
 void TextBrowser::SetText(const QString& text)
 {
     clear();
+    // All pieces go in as one edit, so the paragraph is laid out once and the text changes
+    // once. Only what reaches one position past the limit is inserted: the rest would be
+    // cut anyway, and that one position lets the cut keep a pair of surrogates whole.
+    const int limit = qMax(0, max_length_);
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
     const QList<QPair<QString, bool>> pieces = GetSplitTextLinkList(text);
     for (const QPair<QString, bool>& piece : pieces) {
+        const int room = limit - cursor.position();
+        if (room < 0) break;
         if (piece.second)
-            insertHtml(AsHtml(piece.first));
+            cursor.insertHtml(AsHtml(piece.first));
         else
-            insertPlainText(piece.first);
+            cursor.insertText(piece.first.left(CharactersReachingPast(piece.first, room)));
     }
+    CutTextToLength(document(), limit);
+    cursor.endEditBlock();
 }
 
 QList<QPair<QString, bool>> TextBrowser::GetSplitTextLinkList(const QString& text)
@@ -100,24 +138,28 @@ void TextBrowser::SetBorderStyle(BorderStyle border_style)
 
 void TextBrowser::SetAutoAdjustHeight(bool on)
 {
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    if (on)
-        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &TextBrowser::OnAdjustHeight,
-                Qt::UniqueConnection);
-    else
-        disconnect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                   &TextBrowser::OnAdjustHeight);
+    auto_height_ = on;
+    FollowDocumentSize(&TextBrowser::OnAdjustHeight, on);
+    if (on) OnAdjustHeight();
 }
 
 void TextBrowser::SetAutoAdjustWidth(bool on)
 {
+    auto_width_ = on;
+    FollowDocumentSize(&TextBrowser::OnAdjustWidth, on);
+    if (on) OnAdjustWidth();
+}
+
+void TextBrowser::FollowDocumentSize(void (TextBrowser::*adjust)(), bool on)
+{
+    // The size alone misses a text that keeps it (one line after an empty document), so
+    // every text change adjusts too; the size still brings new widths and fonts.
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
     if (on)
-        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &TextBrowser::OnAdjustWidth,
+        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, adjust,
                 Qt::UniqueConnection);
     else
-        disconnect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                   &TextBrowser::OnAdjustWidth);
+        disconnect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, adjust);
 }
 
 void TextBrowser::OnAdjustHeight()
@@ -128,7 +170,9 @@ void TextBrowser::OnAdjustHeight()
 
 void TextBrowser::OnAdjustWidth()
 {
-    setFixedWidth(int(document()->idealWidth()));
+    // Measured at the browser's own width, the text would wrap to it, and each adjustment
+    // would narrow the next one. Rounded up: a pixel less wraps the widest line.
+    setFixedWidth(qCeil(UnwrappedIdealWidth(document())));
 }
 
 void TextBrowser::SetFixedLineHeight(int height)
@@ -159,6 +203,9 @@ void TextBrowser::OnTextChanged()
     // more; that nested call finds nothing left to cut.
     CutTextToLength(document(), qMax(0, max_length_));
     SetStateProperty(this, "uIsEmpty", IsEmpty(), StateWrite::WhenChanged);
+    // The width first: the height depends on it.
+    if (auto_width_) OnAdjustWidth();
+    if (auto_height_) OnAdjustHeight();
 }
 
 void TextBrowser::SetFocus(bool on)

@@ -46,16 +46,23 @@ public:
     explicit TextBrowser(QWidget* parent = nullptr);
 
     // Replaces the document with `text`, shown character for character; the web
-    // addresses in it are inserted apart from the plain pieces (not as links).
+    // addresses in it are inserted apart from the plain pieces (not as links). Clearing
+    // is one text change and the insertion, already cut to the length limit, another:
+    // one undo step, one layout.
     void SetText(const QString& text);
     // Applied at the next text change.
     void SetMaxLength(int max_length);
     // "uType" becomes "has_border" for HasBorder and "no_border" for any other value.
     void SetBorderStyle(BorderStyle border_style);
     // Follows the document: fixed height = document height (whole pixels, cut down),
-    // then SignalAdjustHeightFinished().
+    // then SignalAdjustHeightFinished(). Adjusted when switched on, after every text
+    // change and whenever the document's size changes (a new width, a new font).
+    // The signal mostly comes from inside a change of the document, which the text edit
+    // is still finishing: a slot that wants the browser gone uses deleteLater().
     void SetAutoAdjustHeight(bool on);
-    // Follows the document: fixed width = its ideal width (whole pixels, cut down).
+    // Follows the document the same way: fixed width = the width its text takes with no
+    // line wrapped (whole pixels, rounded up so that the widest line fits), whatever width
+    // the browser had before. The width is adjusted before the height.
     void SetAutoAdjustWidth(bool on);
     // Gives the block(s) of the text cursor a fixed line height of `height` pixels; their
     // other block settings are dropped.
@@ -93,10 +100,13 @@ private slots:
 private:
     void SetFocus(bool on);
     void SetHover(bool on);
+    void FollowDocumentSize(void (TextBrowser::*adjust)(), bool on);
 
     ScrollBar* scroll_bar_ = nullptr;
     BorderStyle border_style_ = HasBorder;
     int max_length_ = 20000;
+    bool auto_height_ = false;
+    bool auto_width_ = false;
 };
 
 }  // namespace orvane

@@ -57,12 +57,16 @@ void UxTextBrowser::SetIsParagragh(bool is_paragraph)
 
 void UxTextBrowser::SetHeightAdaptive(bool on)
 {
+    // The size alone misses a text that keeps it (one line after an empty document), so
+    // every text change adjusts too.
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
     disconnect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
                &UxTextBrowser::OnAdjustHeight);
-    if (on)
-        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                &UxTextBrowser::OnAdjustHeight);
+    disconnect(this, &QTextEdit::textChanged, this, &UxTextBrowser::OnAdjustHeight);
+    if (!on) return;
+    connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &UxTextBrowser::OnAdjustHeight);
+    connect(this, &QTextEdit::textChanged, this, &UxTextBrowser::OnAdjustHeight);
+    OnAdjustHeight();
 }
 
 void UxTextBrowser::OnAdjustHeight()

@@ -28,7 +28,9 @@ public:
     void SetFontSizeTypeChangeAware(bool aware);
     // Used by the next line-height update.
     void SetIsParagragh(bool is_paragraph);
-    // Follows the document: fixed height = document height + 2 (whole pixels, cut down).
+    // Follows the document: fixed height = document height + 2 (whole pixels, cut down),
+    // adjusted when switched on, after every text change and whenever the document's
+    // size changes.
     void SetHeightAdaptive(bool on);
 
 private slots:

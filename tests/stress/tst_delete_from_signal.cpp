@@ -393,6 +393,30 @@ void UxWindowSignal(Scene& s, Signal signal, WindowEnd end)
     };
 }
 
+// A popup window of its own, beside the host rather than its child: a slot of
+// SignalClosed that deletes the host deletes the window that got the press or the key,
+// while this one lives on.
+void DetachedUxWindowClosed(Scene& s, WindowEnd end)
+{
+    QWidget* host = s.Host();
+    auto* window = new UxWindow;
+    QObject::connect(host, &QObject::destroyed, window, &QObject::deleteLater);
+    window->resize(kPopupSize);
+    window->SetPopup(true);
+    host->show();
+    window->move(host->geometry().topLeft() + kPopupAt);
+    window->Show();
+    s.Watch(window, &UxWindow::SignalClosed);
+    s.act = [window, host, end] {
+        QVERIFY(ShownAndExposed(window));
+        QTRY_COMPARE(window->windowOpacity(), 1.0);
+        if (end == WindowEnd::Escape)
+            KeyIn(host, Qt::Key_Escape);
+        else
+            UserClickOn(host, kHostOutside);
+    };
+}
+
 void WindowCloseButton(Scene& s)
 {
     auto* window = new Window(s.Host());
@@ -759,6 +783,10 @@ const std::vector<Row>& Rows()
          [](Scene& s) { UxWindowSignal(s, &UxWindow::SignalClosed, WindowEnd::Escape); }},
         {"UxWindow SignalClosed on a press outside",
          [](Scene& s) { UxWindowSignal(s, &UxWindow::SignalClosed, WindowEnd::OutsidePress); }},
+        {"UxWindow of its own SignalClosed on Escape in the host",
+         [](Scene& s) { DetachedUxWindowClosed(s, WindowEnd::Escape); }},
+        {"UxWindow of its own SignalClosed on a press in the host",
+         [](Scene& s) { DetachedUxWindowClosed(s, WindowEnd::OutsidePress); }},
         {"Window CloseButtonClicked", WindowCloseButton},
 
         {"Menu MenuItemClicked", [](Scene& s) { MenuSignal(s, &Menu::MenuItemClicked, false); }},

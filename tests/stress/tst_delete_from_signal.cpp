@@ -42,6 +42,15 @@ using delete_sweep::UserClickOn;
 
 Q_DECLARE_METATYPE(Target)
 
+#if defined(__SANITIZE_ADDRESS__)
+// Qt itself is not instrumented: its reads of a freed widget go unseen while the freed
+// memory still holds the old bytes. Scribbled, as reused memory would be, they crash.
+extern "C" const char* __asan_default_options()
+{
+    return "max_free_fill_size=65536:free_fill_byte=190";
+}
+#endif
+
 namespace {
 
 constexpr char kAwaitingVariable[] = "ORVANE_DELETE_SWEEP_AWAITING";

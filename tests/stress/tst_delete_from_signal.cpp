@@ -415,14 +415,20 @@ void DetachedUxWindowClosed(Scene& s, WindowEnd end)
     host->show();
     window->move(host->geometry().topLeft() + kPopupAt);
     window->Show();
+    QPointer<QPushButton> other = Bystander(s);
+    auto clicks = std::make_shared<QSignalSpy>(other.data(), &QPushButton::clicked);
     s.Watch(window, &UxWindow::SignalClosed);
-    s.act = [window, host, end] {
+    s.act = [window, host, other, end] {
         QVERIFY(ShownAndExposed(window));
         QTRY_COMPARE(window->windowOpacity(), 1.0);
         if (end == WindowEnd::Escape)
             KeyIn(host, Qt::Key_Escape);
         else
-            UserClickOn(host, kHostOutside);
+            UserClick(other);
+    };
+    // The press that closes the window goes on to its widget.
+    s.rest = [other, clicks, end] {
+        if (end == WindowEnd::OutsidePress && other) QCOMPARE(clicks->count(), 1);
     };
 }
 

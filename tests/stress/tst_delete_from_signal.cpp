@@ -42,6 +42,15 @@ using delete_sweep::UserClickOn;
 
 Q_DECLARE_METATYPE(Target)
 
+#if defined(__SANITIZE_ADDRESS__)
+// Qt itself is not instrumented: its reads of a freed widget go unseen while the freed
+// memory still holds the old bytes. Scribbled, as reused memory would be, they crash.
+extern "C" const char* __asan_default_options()
+{
+    return "max_free_fill_size=65536:free_fill_byte=190";
+}
+#endif
+
 namespace {
 
 constexpr char kAwaitingVariable[] = "ORVANE_DELETE_SWEEP_AWAITING";
@@ -390,6 +399,36 @@ void UxWindowSignal(Scene& s, Signal signal, WindowEnd end)
                 UserClickOn(host, kHostOutside);
                 break;
         }
+    };
+}
+
+// A popup window of its own, beside the host rather than its child: a slot of
+// SignalClosed that deletes the host deletes the window that got the press or the key,
+// while this one lives on.
+void DetachedUxWindowClosed(Scene& s, WindowEnd end)
+{
+    QWidget* host = s.Host();
+    auto* window = new UxWindow;
+    QObject::connect(host, &QObject::destroyed, window, &QObject::deleteLater);
+    window->resize(kPopupSize);
+    window->SetPopup(true);
+    host->show();
+    window->move(host->geometry().topLeft() + kPopupAt);
+    window->Show();
+    QPointer<QPushButton> other = Bystander(s);
+    auto clicks = std::make_shared<QSignalSpy>(other.data(), &QPushButton::clicked);
+    s.Watch(window, &UxWindow::SignalClosed);
+    s.act = [window, host, other, end] {
+        QVERIFY(ShownAndExposed(window));
+        QTRY_COMPARE(window->windowOpacity(), 1.0);
+        if (end == WindowEnd::Escape)
+            KeyIn(host, Qt::Key_Escape);
+        else
+            UserClick(other);
+    };
+    // The press that closes the window goes on to its widget.
+    s.rest = [other, clicks, end] {
+        if (end == WindowEnd::OutsidePress && other) QCOMPARE(clicks->count(), 1);
     };
 }
 
@@ -759,6 +798,10 @@ const std::vector<Row>& Rows()
          [](Scene& s) { UxWindowSignal(s, &UxWindow::SignalClosed, WindowEnd::Escape); }},
         {"UxWindow SignalClosed on a press outside",
          [](Scene& s) { UxWindowSignal(s, &UxWindow::SignalClosed, WindowEnd::OutsidePress); }},
+        {"UxWindow of its own SignalClosed on Escape in the host",
+         [](Scene& s) { DetachedUxWindowClosed(s, WindowEnd::Escape); }},
+        {"UxWindow of its own SignalClosed on a press in the host",
+         [](Scene& s) { DetachedUxWindowClosed(s, WindowEnd::OutsidePress); }},
         {"Window CloseButtonClicked", WindowCloseButton},
 
         {"Menu MenuItemClicked", [](Scene& s) { MenuSignal(s, &Menu::MenuItemClicked, false); }},

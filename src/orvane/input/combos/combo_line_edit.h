@@ -30,6 +30,8 @@ namespace orvane {
 // - UpdateChecked() with an id that has no entry stores it as the current id and
 //   changes nothing else.
 // - A slot of UpdateComboLineEdit() may delete the field; the popup goes with it.
+// - A host may delete the popup (say, from its SelectComplete()): the arrow comes up and
+//   the field opens nothing from then on.
 class ORVANE_EXPORT ComboLineEdit : public LineEdit {
     Q_OBJECT
 public:

@@ -36,8 +36,9 @@ class SearchBlockView;
 // Focus follows the mouse, not the keyboard: a press anywhere in the application on the
 // field or one of its children turns the focus state on, a press anywhere else turns it
 // off. Keyboard focus reached by Tab or setFocus() leaves the state as it is. For this
-// the field watches every event of the application through an event filter; it never
-// consumes one. Hidden or disabled fields ignore presses.
+// the field watches every event of the application through an event filter; it
+// consumes none but a press whose receiver a slot of its signals deleted. Hidden or
+// disabled fields ignore presses.
 //
 // While the state is on and the text is not empty, the clear button shows (unless
 // SetHasClearBtn(false)); clicking it empties the text and keeps the keyboard focus.

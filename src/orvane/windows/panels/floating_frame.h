@@ -34,7 +34,7 @@ class Button;
 // Auto hide (on by default): a press in any window of the application with the cursor
 // over neither the panel nor any of its descendants slides the panel out, unless the
 // cursor is over one of the relative widgets (say, a dialog opened from the panel). The
-// press itself goes on to its widget.
+// press itself goes on to its widget, unless a slot of SignalHide deleted its window.
 //
 // Object names for style sheets: "container_", "close_button_" (a Button, fixed at
 // 24 x 24).

@@ -36,7 +36,8 @@ enum class ResizeEdge : int;
 // minimum size. While hovering the band the window shows the matching resize cursor.
 // A margin of 0 or less, SetResizeable(false) or the window's own maximise switches
 // resizing off. All mouse handling runs in one application-wide event filter, so it
-// works whatever child widget is under the cursor; the filter consumes no event.
+// works whatever child widget is under the cursor; the filter consumes no event but a
+// press or key whose window a slot of SignalClosed deleted.
 //
 // Maximising. The window maximises itself rather than asking the window manager: the
 // shadow is taken off (the margins become 0) and the window covers the available

@@ -19,13 +19,16 @@ namespace orvane {
 bool UxWindow::eventFilter(QObject* watched, QEvent* event)
 {
     QPointer<UxWindow> alive(this);
-    // A slot of SignalClosed may delete the window that got the event, this one or the
-    // host's: Qt must not deliver the event there then.
-    QPointer<QObject> receiver(watched);
     switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (!OnPress(watched, static_cast<QMouseEvent*>(event))) return !receiver;
+        case QEvent::MouseButtonPress: {
+            // A slot of SignalClosed may delete the window that got the press, this one
+            // or the host's: Qt must not deliver the press there then.
+            const QPointer<QObject> receiver(watched);
+            const bool stays = OnPress(watched, static_cast<QMouseEvent*>(event));
+            if (!receiver) return true;
+            if (!stays) return false;
             break;
+        }
         case QEvent::MouseButtonRelease:
             OnRelease(watched);
             break;
@@ -37,7 +40,12 @@ bool UxWindow::eventFilter(QObject* watched, QEvent* event)
             if (!OnMove(watched)) return false;
             break;
         case QEvent::KeyPress:
-            if (popup_ && isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) close();
+            if (popup_ && isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                // As for the press: a slot of SignalClosed may delete the key's window.
+                const QPointer<QObject> receiver(watched);
+                close();
+                if (!receiver) return true;
+            }
             break;
         case QEvent::ApplicationDeactivate:
             if (popup_ && isVisible()) close();
@@ -46,8 +54,7 @@ bool UxWindow::eventFilter(QObject* watched, QEvent* event)
             return UxShadowFrame::eventFilter(watched, event);
     }
     // A slot run by the steps above may have deleted the window.
-    if (!alive) return !receiver;
-    return UxShadowFrame::eventFilter(watched, event);
+    return alive ? UxShadowFrame::eventFilter(watched, event) : false;
 }
 
 bool UxWindow::OnPress(QObject* watched, QMouseEvent* event)

@@ -95,30 +95,6 @@ QWidget* TooltipWindow()
     return nullptr;
 }
 
-// Rows that fail for a fault outside these windows' own code, until it is mended there.
-struct KnownFault {
-    const char* kind;
-    const char* variant;
-    const char* reason;
-};
-const char kUxWindowCentring[] =
-    "UxWindow::ShowToCenter centres after a fixed number of event-loop turns by the size "
-    "the window has then; shown again, its nested layouts bring the new size later";
-const KnownFault kKnownFaults[] = {
-    {"UxDialog", "longer", kUxWindowCentring},
-    {"UxDialog", "shorter", kUxWindowCentring},
-    {"UxInformationDialog", "longer", kUxWindowCentring},
-    {"UxInformationDialog", "shorter", kUxWindowCentring},
-};
-
-QString KnownFaultOf(const QString& kind, const char* variant)
-{
-    for (const KnownFault& fault : kKnownFaults)
-        if (kind == QLatin1String(fault.kind) && qstrcmp(variant, fault.variant) == 0)
-            return QString::fromLatin1(fault.reason);
-    return QString();
-}
-
 }  // namespace
 
 // Settle() and stop the row when it failed.
@@ -223,14 +199,11 @@ void TestShowAgain::shownAgainLandsAsAFreshShow_data()
     QTest::addColumn<QString>("first_text");
     QTest::addColumn<QString>("second_text");
     QTest::addColumn<int>("second_anchor");
-    QTest::addColumn<QString>("known_fault");
     for (int kind = 0; kind < cases_.size(); ++kind) {
-        const QString& name = cases_.at(kind).first;
-        const QByteArray tag = name.toUtf8();
-        QTest::newRow(tag + ", longer") << kind << kShort << kLong << 0 << KnownFaultOf(name, "longer");
-        QTest::newRow(tag + ", shorter") << kind << kLong << kShort << 0 << KnownFaultOf(name, "shorter");
-        QTest::newRow(tag + ", another anchor")
-            << kind << kShort << kShort << 1 << KnownFaultOf(name, "another anchor");
+        const QByteArray tag = cases_.at(kind).first.toUtf8();
+        QTest::newRow(tag + ", longer") << kind << kShort << kLong << 0;
+        QTest::newRow(tag + ", shorter") << kind << kLong << kShort << 0;
+        QTest::newRow(tag + ", another anchor") << kind << kShort << kShort << 1;
     }
 }
 
@@ -240,7 +213,6 @@ void TestShowAgain::shownAgainLandsAsAFreshShow()
     QFETCH(QString, first_text);
     QFETCH(QString, second_text);
     QFETCH(int, second_anchor);
-    QFETCH(QString, known_fault);
     const Case& showing = cases_.at(kind).second;
 
     QObject* instance = showing.make();
@@ -257,7 +229,6 @@ void TestShowAgain::shownAgainLandsAsAFreshShow()
     SETTLE(fresh_window);
     const QString expected = Placement(fresh_window);
     Forget(fresh, showing.shared);
-    if (!known_fault.isEmpty()) QEXPECT_FAIL("", qPrintable(known_fault), Continue);
     QCOMPARE(again, expected);
 }
 

@@ -33,6 +33,9 @@ const QString kLong = QStringLiteral("A longer text, so that each window grows")
 constexpr int kSettledMs = 150;
 // Long enough that nothing fades or times out while a row runs.
 constexpr int kDisplayMs = 60000;
+// How far from the first window the one for the fresh show starts: a show that does not
+// place the window then cannot pass for a fresh one.
+const QPoint kParkingShift(-3000, -3000);
 
 // The words of `text`, one list item each: a longer text makes a longer list.
 QList<QPair<int, QString>> Items(const QString& text)
@@ -86,6 +89,13 @@ void SetTipText(RoundShadowFrameWithArrow* tip, const QString& text)
     TextBrowser* browser = tip->GetTextBrowser();
     browser->setFixedSize(browser->fontMetrics().horizontalAdvance(text) + 2, 32);
     browser->SetText(text);
+}
+
+// Moves `object`, when it is a window, far from `from`, where no show puts it.
+void Park(QObject* object, const QPoint& from)
+{
+    auto* window = qobject_cast<QWidget*>(object);
+    if (window && window->isWindow()) window->move(from + kParkingShift);
 }
 
 QWidget* TooltipWindow()
@@ -222,9 +232,11 @@ void TestShowAgain::shownAgainLandsAsAFreshShow()
     QVERIFY(window->isVisible());
     SETTLE(window);
     const QString again = Placement(window);
+    const QPoint again_pos = window->pos();
     Forget(instance, showing.shared);
 
     QObject* fresh = showing.make();
+    Park(showing.shared ? window : fresh, again_pos);
     QWidget* fresh_window = showing.show(fresh, second_text, anchors_[second_anchor]);
     SETTLE(fresh_window);
     const QString expected = Placement(fresh_window);

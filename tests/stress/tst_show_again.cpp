@@ -33,6 +33,9 @@ const QString kLong = QStringLiteral("A longer text, so that each window grows")
 constexpr int kSettledMs = 150;
 // Long enough that nothing fades or times out while a row runs.
 constexpr int kDisplayMs = 60000;
+// How far from the first window the one for the fresh show starts: a show that does not
+// place the window then cannot pass for a fresh one.
+const QPoint kParkingShift(-3000, -3000);
 
 // The words of `text`, one list item each: a longer text makes a longer list.
 QList<QPair<int, QString>> Items(const QString& text)
@@ -88,35 +91,18 @@ void SetTipText(RoundShadowFrameWithArrow* tip, const QString& text)
     browser->SetText(text);
 }
 
+// Moves `object`, when it is a window, far from `from`, where no show puts it.
+void Park(QObject* object, const QPoint& from)
+{
+    auto* window = qobject_cast<QWidget*>(object);
+    if (window && window->isWindow()) window->move(from + kParkingShift);
+}
+
 QWidget* TooltipWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName() == QLatin1String("ToolTipPrivate")) return widget;
     return nullptr;
-}
-
-// Rows that fail for a fault outside these windows' own code, until it is mended there.
-struct KnownFault {
-    const char* kind;
-    const char* variant;
-    const char* reason;
-};
-const char kUxWindowCentring[] =
-    "UxWindow::ShowToCenter centres after a fixed number of event-loop turns by the size "
-    "the window has then; shown again, its nested layouts bring the new size later";
-const KnownFault kKnownFaults[] = {
-    {"UxDialog", "longer", kUxWindowCentring},
-    {"UxDialog", "shorter", kUxWindowCentring},
-    {"UxInformationDialog", "longer", kUxWindowCentring},
-    {"UxInformationDialog", "shorter", kUxWindowCentring},
-};
-
-QString KnownFaultOf(const QString& kind, const char* variant)
-{
-    for (const KnownFault& fault : kKnownFaults)
-        if (kind == QLatin1String(fault.kind) && qstrcmp(variant, fault.variant) == 0)
-            return QString::fromLatin1(fault.reason);
-    return QString();
 }
 
 }  // namespace
@@ -223,14 +209,11 @@ void TestShowAgain::shownAgainLandsAsAFreshShow_data()
     QTest::addColumn<QString>("first_text");
     QTest::addColumn<QString>("second_text");
     QTest::addColumn<int>("second_anchor");
-    QTest::addColumn<QString>("known_fault");
     for (int kind = 0; kind < cases_.size(); ++kind) {
-        const QString& name = cases_.at(kind).first;
-        const QByteArray tag = name.toUtf8();
-        QTest::newRow(tag + ", longer") << kind << kShort << kLong << 0 << KnownFaultOf(name, "longer");
-        QTest::newRow(tag + ", shorter") << kind << kLong << kShort << 0 << KnownFaultOf(name, "shorter");
-        QTest::newRow(tag + ", another anchor")
-            << kind << kShort << kShort << 1 << KnownFaultOf(name, "another anchor");
+        const QByteArray tag = cases_.at(kind).first.toUtf8();
+        QTest::newRow(tag + ", longer") << kind << kShort << kLong << 0;
+        QTest::newRow(tag + ", shorter") << kind << kLong << kShort << 0;
+        QTest::newRow(tag + ", another anchor") << kind << kShort << kShort << 1;
     }
 }
 
@@ -240,7 +223,6 @@ void TestShowAgain::shownAgainLandsAsAFreshShow()
     QFETCH(QString, first_text);
     QFETCH(QString, second_text);
     QFETCH(int, second_anchor);
-    QFETCH(QString, known_fault);
     const Case& showing = cases_.at(kind).second;
 
     QObject* instance = showing.make();
@@ -250,14 +232,15 @@ void TestShowAgain::shownAgainLandsAsAFreshShow()
     QVERIFY(window->isVisible());
     SETTLE(window);
     const QString again = Placement(window);
+    const QPoint again_pos = window->pos();
     Forget(instance, showing.shared);
 
     QObject* fresh = showing.make();
+    Park(showing.shared ? window : fresh, again_pos);
     QWidget* fresh_window = showing.show(fresh, second_text, anchors_[second_anchor]);
     SETTLE(fresh_window);
     const QString expected = Placement(fresh_window);
     Forget(fresh, showing.shared);
-    if (!known_fault.isEmpty()) QEXPECT_FAIL("", qPrintable(known_fault), Continue);
     QCOMPARE(again, expected);
 }
 

@@ -1,8 +1,7 @@
 #include "round_shadow_frame.h"
 
-#include "settle_layouts_p.h"
-
 #include <orvane/qml/centring_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/widget_functions.h>
 
 #include <QBitmap>

@@ -2,7 +2,7 @@
 
 #include "shared_tip_p.h"
 
-#include <orvane/windows/frames/settle_layouts_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -30,8 +30,9 @@ class UxTextBrowser;
 //
 // Show() lays the tip out while it is still transparent and places it one event-loop
 // turn later, so it appears where it belongs. Every later change of its size (a tip
-// shown again while it shows settles later) places it and its carets again. Its font is the style manager's
-// 14-pixel font of the moment it was made: the tip follows no later colour or font-size change.
+// shown again while it shows settles later) places it and its carets again. Its font
+// is the style manager's 14-pixel font of the moment it was made: the tip follows no
+// later colour or font-size change.
 //
 // Registered objects: the tip watches only them (it consumes no event). Entering one
 // shows its record, leaving the anchor hides the tip; a registration ends with its

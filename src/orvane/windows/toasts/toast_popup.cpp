@@ -2,8 +2,8 @@
 
 #include <orvane/controls/labels/label.h>
 #include <orvane/qml/centring_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/style_state_p.h>
-#include <orvane/windows/frames/settle_layouts_p.h>
 #include <orvane/windows/tips/shared_tip_p.h>
 
 #include <QFrame>

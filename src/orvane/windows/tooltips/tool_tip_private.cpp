@@ -2,7 +2,7 @@
 
 #include <orvane/controls/text/text_browser.h>
 #include <orvane/qml/centring_p.h>
-#include <orvane/windows/frames/settle_layouts_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 
 #include <QApplication>
 #include <QDebug>

@@ -6,6 +6,7 @@
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/qml/centring_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/style_state_p.h>
 #include <orvane/windows/frames/ux_shadow_border.h>
 
@@ -320,8 +321,12 @@ void UxWindow::ShowToCenter(const QRect& rect)
     ShowFadingIn(this, kRectShowTurns, [this, rect] { MoveToCenter(rect); });
 }
 
+// Both forms centre by the size the current content gives the window: shown again with
+// new content, a window reaches that size only through layout requests posted down its
+// nested layouts, which may come after the turns that ShowToCenter() waits.
 void UxWindow::MoveToCenter(QWidget* widget)
 {
+    SettleLayouts(this);
     const QPoint centre =
         widget ? widget->mapToGlobal(widget->rect().center()) : screen()->availableGeometry().center();
     MoveCentreToGlobal(this, centre);
@@ -329,6 +334,7 @@ void UxWindow::MoveToCenter(QWidget* widget)
 
 void UxWindow::MoveToCenter(const QRect& rect)
 {
+    SettleLayouts(this);
     move(CornerForCentre(rect.topLeft(), size()));
 }
 

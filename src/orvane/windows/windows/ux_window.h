@@ -77,6 +77,8 @@ enum class ResizeEdge : int;
 //   it again afterwards.
 // - The rectangle forms of MoveToCenter() and ShowToCenter() aim the window's centre
 //   at the rectangle's position (x, y), not at its centre.
+// - MoveToCenter() and ShowToCenter() lay the window out first, so that a window shown
+//   again with new content is centred by the size that content gives it.
 class ORVANE_EXPORT UxWindow : public UxShadowFrame {
     Q_OBJECT
 public:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QGuiApplication>
-#include <QLayout>
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
@@ -9,19 +8,6 @@
 #include <QWidget>
 
 namespace orvane {
-
-// Brings every layout in `widget`, innermost first, to its content's present size. A
-// window that shows already follows a change of its content only through posted layout
-// requests, one level per event-loop turn, where a fresh show lays it out at once:
-// without this, a menu shown again while it shows would be placed with its old size.
-inline void SettleLayouts(QWidget* widget)
-{
-    for (QObject* child : widget->children()) {
-        auto* child_widget = qobject_cast<QWidget*>(child);
-        if (child_widget && !child_widget->isWindow()) SettleLayouts(child_widget);
-    }
-    if (QLayout* layout = widget->layout()) layout->activate();
-}
 
 // The top-left corner for a window of `size` that opens at `start` and, on each axis
 // where it would then pass the right or bottom edge of the available geometry of the

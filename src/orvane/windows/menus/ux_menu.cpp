@@ -7,6 +7,7 @@
 #include "ux_menu_separator.h"
 
 #include <orvane/controls/scroll/ux_scroll_bar.h>
+#include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/window_press_p.h>
 
 #include <QApplication>

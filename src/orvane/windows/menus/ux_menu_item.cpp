@@ -9,6 +9,7 @@
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/font_size_follower_p.h>
 #include <orvane/utils/pixel_font_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/style_state_p.h>
 #include <orvane/utils/widget_functions.h>
 

@@ -200,8 +200,11 @@ void DatePicker::SetBottomVisible(bool visible)
     if (visible) {
         disconnect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDateSelected);
     } else {
-        // Unique: hiding the row twice must still confirm a day only once.
-        connect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDateSelected, Qt::UniqueConnection);
+        // Queued: the calendar emits clicked from inside its own release handling, which
+        // goes on using the calendar afterwards; a slot of DateSelected may delete this
+        // popup. Unique: hiding the row twice must still confirm a day only once.
+        connect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDateSelected,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     }
 }
 

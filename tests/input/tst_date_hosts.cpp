@@ -214,6 +214,8 @@ private slots:
     void deletingFromASignal_data();
     void deletingFromASignal();
     void fieldReportsWhenItsPickerIsDeleted();
+    void dayConfirmsAfterTheCalendarsRelease_data();
+    void dayConfirmsAfterTheCalendarsRelease();
     void pickerShownAgainLandsAsAFreshShow_data();
     void pickerShownAgainLandsAsAFreshShow();
     void fieldInALayoutNarrowsWithItsWindow();
@@ -335,6 +337,48 @@ void TestDateHosts::fieldReportsWhenItsPickerIsDeleted()
     QTest::mouseMove(host.window->windowHandle(), kElsewhere);
     host.PressField();
     QTRY_VERIFY(host.field->findChild<DatePicker*>() && host.field->findChild<DatePicker*>()->isVisible());
+}
+
+void TestDateHosts::dayConfirmsAfterTheCalendarsRelease_data()
+{
+    QTest::addColumn<Emitter>("emitter");
+    QTest::newRow("picker DateSelected") << Emitter::Picker;
+    QTest::newRow("field sgnDateChanged") << Emitter::Field;
+}
+
+void TestDateHosts::dayConfirmsAfterTheCalendarsRelease()
+{
+    // The calendar emits clicked inside its release handling and goes on using itself
+    // afterwards: a slot that deletes must not run in there.
+    QFETCH(Emitter, emitter);
+    Host host(emitter);
+    QVERIFY(host.Ready());
+    QVERIFY(host.ShowPicker());
+    host.picker->SetBottomVisible(false);
+    bool releasing = false;
+    int during_release = 0;
+    int after_release = 0;
+    const auto note = [&releasing, &during_release, &after_release] {
+        ++(releasing ? during_release : after_release);
+    };
+    if (emitter == Emitter::Field)
+        connect(host.field, &DateEditWidget::sgnDateChanged, host.window, note);
+    else
+        connect(host.picker, &DatePicker::DateSelected, host.window, note);
+    QWindow* window = host.picker->windowHandle();
+    auto* calendar = host.picker->findChild<CalendarWidget*>();
+    const QPoint day = calendar->mapTo(host.picker, CellOf(calendar, kChosenDate).center());
+    QCursor::setPos(host.picker->mapToGlobal(day));
+    QTest::mouseMove(window, day);
+    QTest::mousePress(window, Qt::LeftButton, {}, day);
+
+    releasing = true;
+    QTest::mouseRelease(window, Qt::LeftButton, {}, day);
+    releasing = false;
+
+    QTRY_COMPARE(after_release, 1);
+    QCOMPARE(during_release, 0);
+    QVERIFY(!host.picker->isVisible());
 }
 
 void TestDateHosts::pickerShownAgainLandsAsAFreshShow_data()

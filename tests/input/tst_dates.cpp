@@ -742,14 +742,17 @@ void TestDates::contextMenuPasteChangesNothing()
     QGuiApplication::clipboard()->setText(QStringLiteral("2021/02/30"));
     bool paste_offered = false;
     // The menu runs its own loop: act on it from there, before the picker opens over it.
-    WhenShown<QMenu>(this, [&paste_offered](QMenu* menu) {
+    WhenShown<QMenu>(this, [&paste_offered](QMenu* shown) {
+        // A chosen entry closes the menu, which deletes itself then.
+        const QPointer<QMenu> menu(shown);
         const QList<QAction*> actions = menu->actions();
         for (QAction* action : actions) {
             if (!action->text().contains(QStringLiteral("Paste")) || !action->isEnabled()) continue;
             paste_offered = true;
             ClickOn(menu, menu->actionGeometry(action).center());
+            break;
         }
-        menu->close();
+        if (menu) menu->close();
     });
     const QLineEdit* edit = f.field->GetLineEdit();
     const QPoint on_edit = edit->mapTo(&f.host, edit->rect().center());

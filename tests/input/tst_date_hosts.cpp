@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -368,16 +369,21 @@ void TestDateHosts::dayConfirmsAfterTheCalendarsRelease()
     QWindow* window = host.picker->windowHandle();
     auto* calendar = host.picker->findChild<CalendarWidget*>();
     const QPoint day = calendar->mapTo(host.picker, CellOf(calendar, kChosenDate).center());
-    QCursor::setPos(host.picker->mapToGlobal(day));
+    const QPoint global = host.picker->mapToGlobal(day);
+    QCursor::setPos(global);
     QTest::mouseMove(window, day);
-    QTest::mousePress(window, Qt::LeftButton, {}, day);
+    // Sent to the window as the platform sends them, so that the release's delivery is
+    // over exactly when the call returns (QTest's own calls turn the event loop after).
+    QMouseEvent press(QEvent::MouseButtonPress, day, day, global, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, day, day, global, Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(window, &press);
 
     releasing = true;
-    QTest::mouseRelease(window, Qt::LeftButton, {}, day);
+    QCoreApplication::sendEvent(window, &release);
     releasing = false;
 
-    QTRY_COMPARE(after_release, 1);
     QCOMPARE(during_release, 0);
+    QTRY_COMPARE(after_release, 1);
     QVERIFY(!host.picker->isVisible());
 }
 

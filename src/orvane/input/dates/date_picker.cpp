@@ -197,15 +197,12 @@ void DatePicker::SetBottomVisible(bool visible)
     ui_->operate_frame_->setVisible(visible);
     ui_->line->setVisible(visible);
     CalendarWidget* calendar = ui_->calendarWidget;
-    if (visible) {
-        disconnect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDateSelected);
-    } else {
-        // Queued: the calendar emits clicked from inside its own release handling, which
-        // goes on using the calendar afterwards; a slot of DateSelected may delete this
-        // popup. Unique: hiding the row twice must still confirm a day only once.
-        connect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDateSelected,
-                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-    }
+    // At most one connection: hiding the row twice must still confirm a day only once.
+    disconnect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDateSelected);
+    if (visible) return;
+    // Queued: the calendar emits clicked from inside its own release handling, which goes
+    // on using the calendar afterwards, and a slot of DateSelected may delete this popup.
+    connect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDateSelected, Qt::QueuedConnection);
 }
 
 void DatePicker::SetDateLabel(int year, int month)

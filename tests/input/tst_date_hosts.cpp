@@ -189,6 +189,26 @@ void Perform(Host& host, Act act)
     }
 }
 
+// Clicks the cell of `date`, sending the press and the release to the picker's window as
+// the platform sends them, so that the click's delivery is over exactly when the call
+// returns (QTest's own calls turn the event loop after); `releasing`, when given, is set
+// while the release is delivered.
+void ClickDayAtOnce(DatePicker* picker, const QDate& date, bool* releasing = nullptr)
+{
+    QWindow* window = picker->windowHandle();
+    auto* calendar = picker->findChild<CalendarWidget*>();
+    const QPoint day = calendar->mapTo(picker, CellOf(calendar, date).center());
+    const QPoint global = picker->mapToGlobal(day);
+    QCursor::setPos(global);
+    QTest::mouseMove(window, day);
+    QMouseEvent press(QEvent::MouseButtonPress, day, day, global, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, day, day, global, Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(window, &press);
+    if (releasing) *releasing = true;
+    QCoreApplication::sendEvent(window, &release);
+    if (releasing) *releasing = false;
+}
+
 // A window and a field made afresh, shown at `width`: what the widget's own figures give.
 struct LaidOutField {
     LaidOutField()
@@ -217,6 +237,8 @@ private slots:
     void fieldReportsWhenItsPickerIsDeleted();
     void dayConfirmsAfterTheCalendarsRelease_data();
     void dayConfirmsAfterTheCalendarsRelease();
+    void dayNoLongerOfferedConfirmsNothing_data();
+    void dayNoLongerOfferedConfirmsNothing();
     void pickerShownAgainLandsAsAFreshShow_data();
     void pickerShownAgainLandsAsAFreshShow();
     void fieldInALayoutNarrowsWithItsWindow();
@@ -366,25 +388,43 @@ void TestDateHosts::dayConfirmsAfterTheCalendarsRelease()
         connect(host.field, &DateEditWidget::sgnDateChanged, host.window, note);
     else
         connect(host.picker, &DatePicker::DateSelected, host.window, note);
-    QWindow* window = host.picker->windowHandle();
-    auto* calendar = host.picker->findChild<CalendarWidget*>();
-    const QPoint day = calendar->mapTo(host.picker, CellOf(calendar, kChosenDate).center());
-    const QPoint global = host.picker->mapToGlobal(day);
-    QCursor::setPos(global);
-    QTest::mouseMove(window, day);
-    // Sent to the window as the platform sends them, so that the release's delivery is
-    // over exactly when the call returns (QTest's own calls turn the event loop after).
-    QMouseEvent press(QEvent::MouseButtonPress, day, day, global, Qt::LeftButton, Qt::LeftButton, {});
-    QMouseEvent release(QEvent::MouseButtonRelease, day, day, global, Qt::LeftButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(window, &press);
 
-    releasing = true;
-    QCoreApplication::sendEvent(window, &release);
-    releasing = false;
+    ClickDayAtOnce(host.picker, kChosenDate, &releasing);
 
     QCOMPARE(during_release, 0);
     QTRY_COMPARE(after_release, 1);
     QVERIFY(!host.picker->isVisible());
+}
+
+void TestDateHosts::dayNoLongerOfferedConfirmsNothing_data()
+{
+    QTest::addColumn<bool>("show_again");
+    QTest::newRow("closed") << false;
+    QTest::newRow("shown again for another date") << true;
+}
+
+void TestDateHosts::dayNoLongerOfferedConfirmsNothing()
+{
+    // The host acts before the day's confirmation comes round.
+    QFETCH(bool, show_again);
+    Host host(Emitter::Picker);
+    QVERIFY(host.Ready());
+    QVERIFY(host.ShowPicker());
+    host.picker->SetBottomVisible(false);
+    QSignalSpy selected(host.picker.data(), &DatePicker::DateSelected);
+    QSignalSpy closed(host.picker.data(), &DatePicker::SignalWillClose);
+
+    ClickDayAtOnce(host.picker, kChosenDate);
+    host.picker->close();
+    if (show_again) {
+        host.picker->InitSelected(kOtherMonthDate);
+        host.picker->show();
+    }
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(selected.count(), 0);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(host.picker->isVisible(), show_again);
 }
 
 void TestDateHosts::pickerShownAgainLandsAsAFreshShow_data()

@@ -31,7 +31,8 @@ namespace orvane {
 // Confirming (OK, or a click on a day while the bottom row is hidden) emits
 // DateSelected with the selected date and then closes the popup. A click on a day
 // confirms one event-loop turn after the click, once the calendar has finished with
-// it. A slot of DateSelected or SignalWillClose may delete the popup or its owner.
+// it, and only if the popup still shows with that day selected. A slot of DateSelected
+// or SignalWillClose may delete the popup or its owner.
 class ORVANE_EXPORT DatePicker : public Popup {
     Q_OBJECT
 public:
@@ -61,6 +62,7 @@ private:
     struct Ui;
 
     void Init();
+    void OnDayClicked(const QDate& day);
 
     std::unique_ptr<Ui> ui_;
 };

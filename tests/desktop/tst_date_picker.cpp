@@ -36,6 +36,7 @@ class TestDesktopDatePicker : public QObject {
 private slots:
     void pickADayAndConfirm();
     void escapeLeavesTheFocusStateOn();
+    void closedByAnOutsidePressOneMorePressReopens();
 };
 
 void TestDesktopDatePicker::pickADayAndConfirm()
@@ -111,6 +112,29 @@ void TestDesktopDatePicker::escapeLeavesTheFocusStateOn()
 
     QVERIFY(DesktopDriver::Click(host.mapToGlobal(kElsewhere)));
     QTRY_COMPARE(field->property("uFocus").toString(), QStringLiteral("false"));
+    QVERIFY(DesktopDriver::ClickCentre(field));
+    QTRY_VERIFY(picker->isVisible());
+}
+
+void TestDesktopDatePicker::closedByAnOutsidePressOneMorePressReopens()
+{
+    QVERIFY(DesktopDriver::MovePointer({0, 0}));
+    QWidget host;
+    host.setGeometry(kHostGeometry);
+    auto* field = new DateEditWidget(&host);
+    field->setGeometry(kFieldGeometry);
+    host.show();
+    QVERIFY(DesktopDriver::WaitForPlaced(&host));
+    QVERIFY(DesktopDriver::ClickCentre(field));
+    QTRY_VERIFY(field->findChild<DatePicker*>() && field->findChild<DatePicker*>()->isVisible());
+    auto* picker = field->findChild<DatePicker*>();
+    QVERIFY(DesktopDriver::WaitForPlaced(picker));
+
+    // The picker consumes the press that closes it: the field never sees it.
+    QVERIFY(DesktopDriver::Click(host.mapToGlobal(kElsewhere)));
+    QTRY_VERIFY(!picker->isVisible());
+    QTRY_COMPARE(field->property("uFocus").toString(), QStringLiteral("false"));
+
     QVERIFY(DesktopDriver::ClickCentre(field));
     QTRY_VERIFY(picker->isVisible());
 }

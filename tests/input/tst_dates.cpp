@@ -1,15 +1,24 @@
 #include "support/calendar_cells.h"
 #include "support/click_as_user.h"
 #include "support/opening_delay.h"
+#include "support/when_shown.h"
 
 #include <orvane/controls/labels/label.h>
 #include <orvane/input/dates/calendar_widget.h>
 #include <orvane/input/dates/date_edit_widget.h>
 #include <orvane/input/dates/date_picker.h>
 
+#include <QAction>
+#include <QClipboard>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -156,6 +165,10 @@ private slots:
     void pickerSitsAboveTheField();
     void firstPlacementUsesTheRealHeight();
     void afterEscapeTheNextPressOpensNothing();
+    void closedOtherwiseTheNextPressOpens_data();
+    void closedOtherwiseTheNextPressOpens();
+    void contextMenuPasteChangesNothing();
+    void dropChangesNothing();
     void deletingTheFieldFromDateChangedIsClean();
 };
 
@@ -481,6 +494,8 @@ void TestDates::dayClickWithBottomRow()
     const QDate day(2021, 3, 17);
     const QRect cell = CellOf(calendar, day);
     ClickOn(&picker, calendar->mapTo(&picker, cell.center()));
+    // A day confirms once the calendar has finished with its click.
+    QCoreApplication::sendPostedEvents();
 
     QCOMPARE(calendar->selectedDate(), day);
     QCOMPARE(selected.count(), confirmations);
@@ -666,6 +681,113 @@ void TestDates::afterEscapeTheNextPressOpensNothing()
     QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
     f.PressField();
     QTRY_VERIFY(f.PickerShown());
+}
+
+void TestDates::closedOtherwiseTheNextPressOpens_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a press elsewhere") << QStringLiteral("press elsewhere");
+    QTest::newRow("a press on the field") << QStringLiteral("press field");
+    QTest::newRow("another window activated") << QStringLiteral("other window");
+    QTest::newRow("closed by the host") << QStringLiteral("close");
+    QTest::newRow("the shown day confirmed again") << QStringLiteral("same day");
+}
+
+void TestDates::closedOtherwiseTheNextPressOpens()
+{
+    QFETCH(QString, how);
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    f.field->SetDate(kMarchFifth);
+    f.PressField();
+    QTRY_VERIFY(f.PickerShown());
+    QSignalSpy changed(f.field.data(), &DateEditWidget::sgnDateChanged);
+    QWidget other;
+
+    if (how == QLatin1String("press elsewhere")) {
+        ClickOn(&f.host, kElsewhere);
+    } else if (how == QLatin1String("press field")) {
+        f.PressField();
+    } else if (how == QLatin1String("other window")) {
+        other.setGeometry(QRect(kHostGeometry.topRight() + QPoint(50, 0), QSize(200, 200)));
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.host.activateWindow();
+        QVERIFY(f.Ready());
+    } else if (how == QLatin1String("close")) {
+        f.Picker()->close();
+    } else {
+        ClickAsUser(Child<QPushButton>(f.Picker(), "ok_btn_"));
+    }
+    QVERIFY(!f.PickerShown());
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
+    // A window manager gives the activation back to the host (offscreen nobody does).
+    f.host.activateWindow();
+    QVERIFY(f.Ready());
+
+    f.PressField();
+
+    QTRY_VERIFY(f.PickerShown());
+    QCOMPARE(f.field->GetLineEdit()->text(), QStringLiteral("2021/03/05"));
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestDates::contextMenuPasteChangesNothing()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    f.field->SetDate(kMarchFifth);
+    QSignalSpy changed(f.field.data(), &DateEditWidget::sgnDateChanged);
+    QGuiApplication::clipboard()->setText(QStringLiteral("2021/02/30"));
+    bool paste_offered = false;
+    // The menu runs its own loop: act on it from there, before the picker opens over it.
+    WhenShown<QMenu>(this, [&paste_offered](QMenu* shown) {
+        // A chosen entry closes the menu, which deletes itself then.
+        const QPointer<QMenu> menu(shown);
+        const QList<QAction*> actions = menu->actions();
+        for (QAction* action : actions) {
+            if (!action->text().contains(QStringLiteral("Paste")) || !action->isEnabled()) continue;
+            paste_offered = true;
+            ClickOn(menu, menu->actionGeometry(action).center());
+            break;
+        }
+        if (menu) menu->close();
+    });
+    const QLineEdit* edit = f.field->GetLineEdit();
+    const QPoint on_edit = edit->mapTo(&f.host, edit->rect().center());
+
+    QCursor::setPos(f.host.mapToGlobal(on_edit));
+    QTest::mouseMove(f.host.windowHandle(), on_edit);
+    QTest::mouseClick(f.host.windowHandle(), Qt::RightButton, {}, on_edit);
+
+    QTRY_VERIFY(!VisibleWindow<QMenu>());
+    QVERIFY(!paste_offered);
+    QCOMPARE(edit->text(), QStringLiteral("2021/03/05"));
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestDates::dropChangesNothing()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    f.field->SetDate(kMarchFifth);
+    QSignalSpy changed(f.field.data(), &DateEditWidget::sgnDateChanged);
+    QLineEdit* edit = f.field->GetLineEdit();
+    QMimeData text;
+    text.setText(QStringLiteral("2021/02/30"));
+    const QPoint at = edit->rect().center();
+
+    QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &move);
+    QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+
+    QVERIFY(!move.isAccepted());
+    QCOMPARE(edit->text(), QStringLiteral("2021/03/05"));
+    QCOMPARE(changed.count(), 0);
 }
 
 void TestDates::deletingTheFieldFromDateChangedIsClean()

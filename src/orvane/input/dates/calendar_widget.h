@@ -37,6 +37,11 @@ namespace orvane {
 // SetBkColor, SetNormalDateTextColor and SetNormalWeekTextColor; not at construction,
 // so Qt's own header look stays until one of them is called. The other setters only
 // store, and show at the next repaint.
+//
+// Qt emits the calendar's signals (clicked, activated, selectionChanged,
+// currentPageChanged) from inside the grid's own mouse and key handling, which goes on
+// using the grid afterwards: a slot of them must not delete the calendar or its window
+// outright; it calls deleteLater() instead.
 class ORVANE_EXPORT CalendarWidget : public QCalendarWidget {
     Q_OBJECT
     Q_PROPERTY(QColor bkColor READ BkColor WRITE SetBkColor)

@@ -5,6 +5,7 @@
 #include <orvane/input/line_edits/edit_text_p.h>
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -33,6 +34,9 @@ DateEditWidget::DateEditWidget(QWidget* parent) : LineEdit(parent)
     // picker closed by Escape, would give it to the first child that takes Tab focus: each
     // such focus-in would open the picker while the focus state is still on.
     GetLineEdit()->setFocusPolicy(Qt::NoFocus);
+    // Nor can a paste, a drop or an undo from the edit's context menu change the text:
+    // it changes through the picker and SetDate only.
+    GetLineEdit()->setReadOnly(true);
     // LineEdit's application-wide filter already brings every event here, the inner
     // edit's focus-in included; a second filter on the field itself would run the
     // LineEdit filter twice for the field's own events and report each click twice.
@@ -77,10 +81,41 @@ bool DateEditWidget::eventFilter(QObject* watched, QEvent* event)
                 if (property(kFocusProperty).toBool()) popupCalendar();
             });
             return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            NoteEscapeToPicker(watched, static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::MouseButtonPress: {
+            // A press anywhere may turn the focus state over, and a slot of LineEditFocusIn
+            // or LineEditFocusOut may delete the field's window, whose native window is the
+            // receiver here: Qt must then deliver the press no further.
+            const QPointer<QObject> receiver(watched);
+            return LineEdit::eventFilter(watched, event) || !receiver;
+        }
         default:
             break;
     }
     return LineEdit::eventFilter(watched, event);
+}
+
+void DateEditWidget::NoteEscapeToPicker(QObject* watched, const QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || !date_picker_ || !date_picker_->isVisible()) return;
+    if (watched != date_picker_ && !date_picker_->isAncestorOf(qobject_cast<QWidget*>(watched))) return;
+    // Qt tells the picker's window of the key before the picker sees it, and the picker
+    // closes while the key is being delivered: the mark lasts until the delivery is over.
+    closing_by_escape_ = true;
+    QTimer::singleShot(0, this, [this] { closing_by_escape_ = false; });
+}
+
+void DateEditWidget::OnPickerWillClose()
+{
+    // Escape leaves the focus state on. Any other way of closing (a press outside, which
+    // the picker consumes so the press never reaches this field; the application or the
+    // picker losing activation; a choice) turns it off, so that the next press on the
+    // field turns it on again and opens the picker.
+    if (closing_by_escape_) return;
+    SetFocus(false);
 }
 
 void DateEditWidget::OnDateSelected(QDate date)
@@ -109,14 +144,14 @@ void DateEditWidget::OnEditChanged(QString str)
 
 void DateEditWidget::popupCalendar()
 {
+    // Made once and owned by the field as its Qt child; made again only if a host deleted
+    // it (from one of its signals, say).
     if (!date_picker_) {
-        auto* picker = new DatePicker(this);
-        // The field is the picker's Qt parent as well: delete it only while it lives.
-        const QPointer<DatePicker> guard(picker);
-        date_picker_ = std::shared_ptr<DatePicker>(picker, [guard](DatePicker*) { delete guard.data(); });
-        connect(picker, &DatePicker::DateSelected, this, &DateEditWidget::OnDateSelected);
+        date_picker_ = new DatePicker(this);
+        connect(date_picker_, &DatePicker::DateSelected, this, &DateEditWidget::OnDateSelected);
+        connect(date_picker_, &DatePicker::SignalWillClose, this, &DateEditWidget::OnPickerWillClose);
     }
-    DatePicker* picker = date_picker_.get();
+    DatePicker* picker = date_picker_;
     picker->SetMinDate(min_date_.isValid() ? min_date_ : kDefaultMinDate);
     picker->SetMaxDate(max_date_.isValid() ? max_date_ : QDate::currentDate());
     picker->InitSelected(date_);

@@ -4,11 +4,11 @@
 #include <orvane/orvane_export.h>
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 
-#include <memory>
-
 class QEvent;
+class QKeyEvent;
 class QObject;
 
 namespace orvane {
@@ -30,13 +30,20 @@ class DatePicker;
 //
 // Surprises:
 // - The field opens its picker only when its focus state ("uFocus", see LineEdit) turns
-//   on. After the picker was closed without a choice (Escape), the state is still on,
+//   on. After the picker was closed without a choice by Escape, the state is still on,
 //   so the next press on the field opens nothing; a press elsewhere turns it off, and
-//   the press after that opens the picker again.
+//   the press after that opens the picker again. However else the picker closes (a
+//   press outside it, which the picker consumes, the application or the picker losing
+//   activation, a choice), the state turns off with it, and the next press on the field
+//   opens the picker.
 // - The inner edit takes no focus by click or Tab (Qt::NoFocus): its one focus-in is
-//   the one the focus state gives it, cleared at once.
+//   the one the focus state gives it, cleared at once. It is read-only, so that neither
+//   a paste nor a drop nor an undo from its context menu changes the text; SetDate and
+//   the picker do.
 // - Emptying the text of a visible field opens the picker again at once.
-// - A slot of sgnDateChanged may delete the field.
+// - A slot of sgnDateChanged may delete the field or its window, and so may one of
+//   LineEditFocusIn, LineEditFocusOut or LineEditClicked; LineEditFocusOut may come
+//   from the picker's closing.
 class ORVANE_EXPORT DateEditWidget : public LineEdit {
     Q_OBJECT
 public:
@@ -70,11 +77,15 @@ private slots:
 
 private:
     void popupCalendar();
+    void NoteEscapeToPicker(QObject* watched, const QKeyEvent* event);
+    void OnPickerWillClose();
 
-    std::shared_ptr<DatePicker> date_picker_;
+    QPointer<DatePicker> date_picker_;
     QDate date_;
     QDate min_date_;
     QDate max_date_;
+    // An Escape key is being delivered to the visible picker.
+    bool closing_by_escape_ = false;
 };
 
 }  // namespace orvane

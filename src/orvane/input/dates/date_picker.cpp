@@ -197,12 +197,19 @@ void DatePicker::SetBottomVisible(bool visible)
     ui_->operate_frame_->setVisible(visible);
     ui_->line->setVisible(visible);
     CalendarWidget* calendar = ui_->calendarWidget;
-    if (visible) {
-        disconnect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDateSelected);
-    } else {
-        // Unique: hiding the row twice must still confirm a day only once.
-        connect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDateSelected, Qt::UniqueConnection);
-    }
+    // At most one connection: hiding the row twice must still confirm a day only once.
+    disconnect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDayClicked);
+    if (visible) return;
+    // Queued: the calendar emits clicked from inside its own release handling, which goes
+    // on using the calendar afterwards, and a slot of DateSelected may delete this popup.
+    connect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDayClicked, Qt::QueuedConnection);
+}
+
+void DatePicker::OnDayClicked(const QDate& day)
+{
+    // Hidden since the click, or given another date, the popup no longer offers that day.
+    if (!isVisible() || ui_->calendarWidget->selectedDate() != day) return;
+    OnDateSelected();
 }
 
 void DatePicker::SetDateLabel(int year, int month)

@@ -85,13 +85,6 @@ bool DateEditWidget::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress:
             NoteEscapeToPicker(watched, static_cast<QKeyEvent*>(event));
             break;
-        case QEvent::MouseButtonPress: {
-            // A press anywhere may turn the focus state over, and a slot of LineEditFocusIn
-            // or LineEditFocusOut may delete the field's window, whose native window is the
-            // receiver here: Qt must then deliver the press no further.
-            const QPointer<QObject> receiver(watched);
-            return LineEdit::eventFilter(watched, event) || !receiver;
-        }
         default:
             break;
     }

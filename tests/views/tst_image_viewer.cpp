@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <sys/stat.h>
+
 using orvane::Button;
 using orvane::ImageViewer;
 using orvane::ImageViewerContent;
@@ -516,6 +518,10 @@ void ImageViewerTest::pagesThroughDamagedFolder()
     folder.AddRaw(QStringLiteral("b_truncated.png"), png.left(png.size() / 2));
     folder.AddRaw(QStringLiteral("c_empty.jpg"), QByteArray());
     QVERIFY(QDir(folder.Root()).mkdir(QStringLiteral("d_folder.png")));
+    // A link named like a picture that points at a named pipe: reading it would block.
+    const QString pipe = folder.Path(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::link(pipe, folder.Path(QStringLiteral("d_pipe.png"))));
     folder.Add(QStringLiteral("e.png"), QSize(8, 8), Qt::blue);
     ImageViewer viewer;
     viewer.show();
@@ -527,9 +533,9 @@ void ImageViewerTest::pagesThroughDamagedFolder()
         ++pages;
         QVERIFY(parts.item->scale() > 0.0);
     }
-    QCOMPARE(pages, 4);
+    QCOMPARE(pages, 5);
     QCOMPARE(parts.Shown(), QColor(Qt::blue));
-    ClickTimes(parts.pre, 4);
+    ClickTimes(parts.pre, 5);
     QVERIFY(!parts.pre->isEnabled());
 }
 

@@ -50,7 +50,9 @@ void ImageViewerContent::SetCurrentImageIndex(int index)
 
     current_index_ = index;
     current_path_ = image_paths_.at(index);
-    current_image_ = QImage(current_path_);
+    // Only a regular file is read: a named pipe or a device behind an image name (a link
+    // in the folder may point at one) would block the read until something writes to it.
+    current_image_ = QFileInfo(current_path_).isFile() ? QImage(current_path_) : QImage();
     ShowImage(current_image_);
 }
 

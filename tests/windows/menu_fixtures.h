@@ -1,13 +1,16 @@
 #pragma once
 
 // What the fixed-colour and the themed menu tests share: the pointer, moved and clicked
-// the way a person does it, and a themed menu with a submenu beside a host window.
+// the way a person does it, rows of either family, and a themed menu with a submenu
+// beside a host window.
 
+#include <orvane/windows/menus/menu_item.h>
 #include <orvane/windows/menus/ux_menu.h>
 #include <orvane/windows/menus/ux_menu_item.h>
 
 #include <QCursor>
 #include <QTest>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,6 +18,9 @@
 
 // The host window of the fixtures, for presses outside a menu.
 inline const QRect kHostGeometry(420, 380, 300, 180);
+// Where the tests open a menu, clear of the host window.
+inline const QPoint kMenuAt(60, 60);
+inline constexpr int kRowWidth = 160;
 
 // Puts the pointer on `global`, over the window of `widget`, the way the pointer does.
 inline void MoveTo(QWidget* widget, const QPoint& global)
@@ -34,6 +40,16 @@ inline void ClickAt(QWidget* widget, const QPoint& global)
 inline QPoint CentreOf(QWidget* widget)
 {
     return widget->mapToGlobal(widget->rect().center());
+}
+
+// A fixed-colour row; without `item_enum` it carries no enum to report.
+inline orvane::MenuItem* NewRow(const QString& text, const QVariant& item_enum = QVariant())
+{
+    auto* row = new orvane::MenuItem;
+    row->SetText(text);
+    row->setMinimumWidth(kRowWidth);
+    if (item_enum.isValid()) row->setProperty("uItemEnum", item_enum);
+    return row;
 }
 
 inline orvane::UxMenuItem* NewUxRow(int id, const QString& text)

@@ -23,18 +23,6 @@ Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 
-const QPoint kMenuAt(60, 60);
-constexpr int kRowWidth = 160;
-
-MenuItem* NewRow(const QString& text, const QVariant& item_enum = QVariant())
-{
-    auto* row = new MenuItem;
-    row->SetText(text);
-    row->setMinimumWidth(kRowWidth);
-    if (item_enum.isValid()) row->setProperty("uItemEnum", item_enum);
-    return row;
-}
-
 QString TextOf(MenuItem* row)
 {
     return row->findChild<Label*>(QStringLiteral("text_label_"))->Text();

@@ -18,9 +18,6 @@ namespace {
 
 enum class Victim { Emitter, Submenu, Window };
 
-const QPoint kMenuAt(60, 60);
-constexpr int kRowWidth = 160;
-
 // In the host window, clear of the menus and of the size a window has before its first show.
 QPoint Elsewhere()
 {
@@ -36,15 +33,6 @@ void PressAndRelease(QWidget* widget, const QPoint& global)
     const QPoint local = window->mapFromGlobal(global);
     QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, local);
     if (window) QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, local);
-}
-
-MenuItem* NewRow(const QString& text, int item_enum)
-{
-    auto* row = new MenuItem;
-    row->SetText(text);
-    row->setMinimumWidth(kRowWidth);
-    row->setProperty("uItemEnum", item_enum);
-    return row;
 }
 
 // A host window owning a fixed-colour menu: row 1, and a row whose submenu holds row 21.

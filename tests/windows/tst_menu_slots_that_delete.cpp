@@ -18,6 +18,12 @@ namespace {
 
 enum class Victim { Emitter, Submenu, Window };
 
+}  // namespace
+
+Q_DECLARE_METATYPE(Victim)
+
+namespace {
+
 // In the host window, clear of the menus and of the size a window has before its first show.
 QPoint Elsewhere()
 {
@@ -36,7 +42,14 @@ void PressAndRelease(QWidget* widget, const QPoint& global)
 }
 
 // A host window owning a fixed-colour menu: row 1, and a row whose submenu holds row 21.
+// The table's "clicked" is MenuItemClicked(); its other menu signal is SignalWillClose().
 struct FixedTree {
+    using Row = MenuItem;
+    using MenuType = Menu;
+    static constexpr auto kRowClicked = &MenuItem::clicked;
+    static constexpr auto kMenuClicked = &Menu::MenuItemClicked;
+    static constexpr auto kMenuOther = &Menu::SignalWillClose;
+
     FixedTree()
     {
         host->setGeometry(kHostGeometry);
@@ -54,7 +67,7 @@ struct FixedTree {
         menu->show();
     }
     ~FixedTree() { delete host; }
-    bool Exposed() { return QTest::qWaitForWindowExposed(host) && QTest::qWaitForWindowExposed(menu); }
+    bool Shown() { return QTest::qWaitForWindowExposed(host) && QTest::qWaitForWindowExposed(menu); }
     bool OpenSubmenu()
     {
         MoveTo(menu, CentreOf(opener));
@@ -69,8 +82,15 @@ struct FixedTree {
     QPointer<MenuItem> sub_row;
 };
 
-// The same in the themed set: row 1, and a row whose submenu holds row 31.
+// The same in the themed set: row 1, and a row whose submenu holds row 31. Its other menu
+// signal is SignalItemChanged().
 struct ThemedTree {
+    using Row = UxMenuItem;
+    using MenuType = UxMenu;
+    static constexpr auto kRowClicked = &UxMenuItem::SignalItemClicked;
+    static constexpr auto kMenuClicked = &UxMenu::SignalItemClicked;
+    static constexpr auto kMenuOther = &UxMenu::SignalItemChanged;
+
     ThemedTree()
     {
         host->setGeometry(kHostGeometry);
@@ -88,7 +108,7 @@ struct ThemedTree {
         menu->Show(kMenuAt);
     }
     ~ThemedTree() { delete host; }
-    bool Placed()
+    bool Shown()
     {
         return QTest::qWaitForWindowExposed(host) && QTest::qWaitForWindowExposed(menu) &&
                QTest::qWaitFor([this] { return menu->updatesEnabled(); });
@@ -134,9 +154,54 @@ void AddColumns()
     QTest::addColumn<QList<int>>("reports");
 }
 
-}  // namespace
+// Arms a slot on the table row's emitter that deletes its victim, clicks as the row says,
+// and checks that the rest still closed and reported.
+template <typename Tree>
+void ClickWithADeletingSlot(QObject* context)
+{
+    QFETCH(QString, click);
+    QFETCH(QString, emitter);
+    QFETCH(QString, signal);
+    QFETCH(Victim, victim);
+    QFETCH(QList<int>, reports);
+    Tree f;
+    QVERIFY(f.Shown());
 
-Q_DECLARE_METATYPE(Victim)
+    QList<int> reported;
+    QObject::connect(f.menu, Tree::kMenuClicked, context, [&](int id) { reported.append(id); });
+    const QPointer<QObject> source = emitter == QStringLiteral("row")       ? static_cast<QObject*>(f.row)
+                                     : emitter == QStringLiteral("sub row") ? static_cast<QObject*>(f.sub_row)
+                                     : emitter == QStringLiteral("menu")    ? static_cast<QObject*>(f.menu)
+                                                                         : static_cast<QObject*>(f.submenu);
+    auto strike = [&] { Strike(victim, source, f); };
+    using Row = typename Tree::Row;
+    using MenuType = typename Tree::MenuType;
+    if (auto* row = qobject_cast<Row*>(source))
+        QObject::connect(row, Tree::kRowClicked, context, strike);
+    else if (signal == QStringLiteral("clicked"))
+        QObject::connect(qobject_cast<MenuType*>(source), Tree::kMenuClicked, context, strike);
+    else
+        QObject::connect(qobject_cast<MenuType*>(source), Tree::kMenuOther, context, strike);
+
+    if (click == QStringLiteral("row")) {
+        PressAndRelease(f.menu, CentreOf(f.row));
+    } else if (click == QStringLiteral("sub row")) {
+        QVERIFY(f.OpenSubmenu());
+        PressAndRelease(f.submenu, CentreOf(f.sub_row));
+    } else if (click == QStringLiteral("outside")) {
+        PressAndRelease(f.host, Elsewhere());
+    } else {
+        PressAndRelease(f.menu, f.menu->geometry().topLeft() + QPoint(3, 3));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!source);
+    QCOMPARE(reported, reports);
+    if (f.menu) QVERIFY(!f.menu->isVisible());
+    if (f.submenu) QVERIFY(!f.submenu->isVisible());
+}
+
+}  // namespace
 
 class TestMenuSlotsThatDelete : public QObject {
     Q_OBJECT
@@ -201,44 +266,7 @@ void TestMenuSlotsThatDelete::fixedColour_data()
 
 void TestMenuSlotsThatDelete::fixedColour()
 {
-    QFETCH(QString, click);
-    QFETCH(QString, emitter);
-    QFETCH(QString, signal);
-    QFETCH(Victim, victim);
-    QFETCH(QList<int>, reports);
-    FixedTree f;
-    QVERIFY(f.Exposed());
-
-    QList<int> reported;
-    connect(f.menu, &Menu::MenuItemClicked, this, [&](int item_enum) { reported.append(item_enum); });
-    const QPointer<QObject> source = emitter == QStringLiteral("row")       ? static_cast<QObject*>(f.row)
-                                     : emitter == QStringLiteral("sub row") ? static_cast<QObject*>(f.sub_row)
-                                     : emitter == QStringLiteral("menu")    ? static_cast<QObject*>(f.menu)
-                                                                         : static_cast<QObject*>(f.submenu);
-    auto strike = [&] { Strike(victim, source, f); };
-    if (auto* row = qobject_cast<MenuItem*>(source))
-        connect(row, &MenuItem::clicked, this, strike);
-    else if (signal == QStringLiteral("clicked"))
-        connect(qobject_cast<Menu*>(source), &Menu::MenuItemClicked, this, strike);
-    else
-        connect(qobject_cast<Menu*>(source), &Menu::SignalWillClose, this, strike);
-
-    if (click == QStringLiteral("row")) {
-        PressAndRelease(f.menu, CentreOf(f.row));
-    } else if (click == QStringLiteral("sub row")) {
-        QVERIFY(f.OpenSubmenu());
-        PressAndRelease(f.submenu, CentreOf(f.sub_row));
-    } else if (click == QStringLiteral("outside")) {
-        PressAndRelease(f.host, Elsewhere());
-    } else {
-        PressAndRelease(f.menu, f.menu->geometry().topLeft() + QPoint(3, 3));
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    QVERIFY(!source);
-    QCOMPARE(reported, reports);
-    if (f.menu) QVERIFY(!f.menu->isVisible());
-    if (f.submenu) QVERIFY(!f.submenu->isVisible());
+    ClickWithADeletingSlot<FixedTree>(this);
 }
 
 void TestMenuSlotsThatDelete::themed_data()
@@ -279,40 +307,7 @@ void TestMenuSlotsThatDelete::themed_data()
 
 void TestMenuSlotsThatDelete::themed()
 {
-    QFETCH(QString, click);
-    QFETCH(QString, emitter);
-    QFETCH(QString, signal);
-    QFETCH(Victim, victim);
-    QFETCH(QList<int>, reports);
-    ThemedTree f;
-    QVERIFY(f.Placed());
-
-    QList<int> reported;
-    connect(f.menu, &UxMenu::SignalItemClicked, this, [&](int id) { reported.append(id); });
-    const QPointer<QObject> source = emitter == QStringLiteral("row")       ? static_cast<QObject*>(f.row)
-                                     : emitter == QStringLiteral("sub row") ? static_cast<QObject*>(f.sub_row)
-                                     : emitter == QStringLiteral("menu")    ? static_cast<QObject*>(f.menu)
-                                                                         : static_cast<QObject*>(f.submenu);
-    auto strike = [&] { Strike(victim, source, f); };
-    if (auto* row = qobject_cast<UxMenuItem*>(source))
-        connect(row, &UxMenuItem::SignalItemClicked, this, strike);
-    else if (signal == QStringLiteral("clicked"))
-        connect(qobject_cast<UxMenu*>(source), &UxMenu::SignalItemClicked, this, strike);
-    else
-        connect(qobject_cast<UxMenu*>(source), &UxMenu::SignalItemChanged, this, strike);
-
-    if (click == QStringLiteral("row")) {
-        PressAndRelease(f.menu, CentreOf(f.row));
-    } else {
-        QVERIFY(f.OpenSubmenu());
-        PressAndRelease(f.submenu, CentreOf(f.sub_row));
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    QVERIFY(!source);
-    QCOMPARE(reported, reports);
-    if (f.menu) QVERIFY(!f.menu->isVisible());
-    if (f.submenu) QVERIFY(!f.submenu->isVisible());
+    ClickWithADeletingSlot<ThemedTree>(this);
 }
 
 QTEST_MAIN(TestMenuSlotsThatDelete)

@@ -42,6 +42,14 @@ bool Placed(UxMenu* menu)
     return menu->isVisible() && menu->updatesEnabled();
 }
 
+// Shows the fixture's menu at `p`, then opens its submenu with the pointer.
+bool OpenSubmenuAt(UxMenuFixture& f, const QPoint& p)
+{
+    if (!f.ShowAt(p) || !QTest::qWaitFor([&f] { return Placed(f.menu.get()); })) return false;
+    MoveTo(f.menu.get(), CentreOf(f.parent_row));
+    return QTest::qWaitFor([&f] { return Placed(f.submenu); }) && QTest::qWaitForWindowExposed(f.submenu);
+}
+
 // Rows 1 to 3 at their natural widths, then changed as the table row says.
 void FillForReshow(UxMenu* menu)
 {
@@ -470,11 +478,7 @@ void TestThemedMenus::uxSubmenuShownAgainLandsAsAFreshShow()
 {
     // At the corner, so that the submenu opens upwards and to the left, by its size.
     UxMenuFixture f;
-    QVERIFY(f.ShowAt(AvailableGeometry().bottomRight() - QPoint(10, 10)));
-    QTRY_VERIFY(Placed(f.menu.get()));
-    MoveTo(f.menu.get(), CentreOf(f.parent_row));
-    QTRY_VERIFY(Placed(f.submenu));
-    QVERIFY(QTest::qWaitForWindowExposed(f.submenu));
+    QVERIFY(OpenSubmenuAt(f, AvailableGeometry().bottomRight() - QPoint(10, 10)));
 
     // Filled further while it shows; the pointer then comes back over its row.
     MoveTo(f.submenu, CentreOf(f.sub_first));
@@ -497,11 +501,7 @@ void TestThemedMenus::uxSubmenuShownAgainLandsAsAFreshShow()
 void TestThemedMenus::uxSubmenuRowReportsThroughBothMenus()
 {
     UxMenuFixture f;
-    QVERIFY(f.ShowAt(QPoint(60, 60)));
-    QTRY_VERIFY(Placed(f.menu.get()));
-    MoveTo(f.menu.get(), CentreOf(f.parent_row));
-    QTRY_VERIFY(Placed(f.submenu));
-    QVERIFY(QTest::qWaitForWindowExposed(f.submenu));
+    QVERIFY(OpenSubmenuAt(f, QPoint(60, 60)));
     QSignalSpy sub_reported(f.submenu, &UxMenu::SignalItemClicked);
     QSignalSpy top_reported(f.menu.get(), &UxMenu::SignalItemClicked);
     QSignalSpy top_changed(f.menu.get(), &UxMenu::SignalItemChanged);
@@ -552,11 +552,7 @@ void TestThemedMenus::uxOutsidePressHides()
 void TestThemedMenus::uxHiddenSubmenuKeepsNothingOpen()
 {
     UxMenuFixture f;
-    QVERIFY(f.ShowAt(QPoint(60, 60)));
-    QTRY_VERIFY(Placed(f.menu.get()));
-    MoveTo(f.menu.get(), CentreOf(f.parent_row));
-    QTRY_VERIFY(Placed(f.submenu));
-    QVERIFY(QTest::qWaitForWindowExposed(f.submenu));
+    QVERIFY(OpenSubmenuAt(f, QPoint(60, 60)));
     // Chosen from the submenu: both hide with the pointer still over the submenu.
     MoveTo(f.submenu, CentreOf(f.sub_first));
     ClickAt(f.submenu, CentreOf(f.sub_first));

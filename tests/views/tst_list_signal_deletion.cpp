@@ -121,23 +121,12 @@ Subject ListViewCurrentChanged()
     return subject;
 }
 
-Subject UxDelegateRelease()
+// A `View` in a host window, its rows drawn by a `Delegate` that emits `signal`.
+template <typename View, typename Delegate, typename Signal>
+Subject DelegateSubject(Signal signal)
 {
-    auto* view = new UxListView;
-    auto* delegate = new UxListViewItemDelegate(view);
-    delegate->SetView(view);
-    view->setItemDelegate(delegate);
-    QWidget* window = HostWindow(view);
-    auto* model = new QStandardItemModel(window);
-    FillRows(model);
-    view->setModel(model);
-    return {window, view, view, On(delegate, &UxListViewItemDelegate::SignalMouseButtonRelease)};
-}
-
-Subject SortFilterSubject(void (SortFilterListDelegate::*signal)(QModelIndex, int))
-{
-    auto* view = new SortFilterListView;
-    auto* delegate = new SortFilterListDelegate(view);
+    auto* view = new View;
+    auto* delegate = new Delegate(view);
     delegate->SetView(view);
     view->setItemDelegate(delegate);
     QWidget* window = HostWindow(view);
@@ -147,15 +136,23 @@ Subject SortFilterSubject(void (SortFilterListDelegate::*signal)(QModelIndex, in
     return {window, view, view, On(delegate, signal)};
 }
 
+Subject UxDelegateRelease()
+{
+    return DelegateSubject<UxListView, UxListViewItemDelegate>(
+        &UxListViewItemDelegate::SignalMouseButtonRelease);
+}
+
 Subject SortFilterDelegateRelease()
 {
-    return SortFilterSubject(&SortFilterListDelegate::SignalMouseButtonRelease);
+    return DelegateSubject<SortFilterListView, SortFilterListDelegate>(
+        &SortFilterListDelegate::SignalMouseButtonRelease);
 }
 
 // The press, not only a move, emits the delegate's move signal.
 Subject SortFilterDelegatePress()
 {
-    return SortFilterSubject(&SortFilterListDelegate::SignalMouseMove);
+    return DelegateSubject<SortFilterListView, SortFilterListDelegate>(
+        &SortFilterListDelegate::SignalMouseMove);
 }
 
 // The popups are their own windows, children of the host's window.

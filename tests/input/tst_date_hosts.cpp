@@ -1,6 +1,7 @@
 // The date field and its picker used as a host uses them: slots that delete what emitted
 // or the window around it, the picker shown again while it shows, the field in a layout
 // that grows and shrinks.
+#include "date_fixtures.h"
 #include "support/calendar_cells.h"
 #include "support/click_as_user.h"
 
@@ -28,22 +29,11 @@ namespace {
 const QDate kShownDate(2021, 3, 5);
 const QDate kChosenDate(2021, 3, 17);
 const QDate kOtherMonthDate(2021, 11, 20);
-const QDate kEarliest(2000, 1, 1);
-const QRect kHostGeometry(0, 0, 800, 800);
-const QRect kFieldGeometry(100, 500, 200, 32);
 const QPoint kOtherFieldPlace(400, 600);
-const QPoint kElsewhere(700, 100);
-const QPoint kOutsideWindows(3000, 3000);
 const QPoint kPickerPlace(200, 100);
 constexpr int kWideWidth = 1200;
 constexpr int kFirstWidth = 600;
 constexpr int kWindowHeight = 80;
-
-template <typename T>
-T* Child(const QObject* parent, const char* name)
-{
-    return parent->findChild<T*>(QString::fromLatin1(name));
-}
 
 // What the user does to make a signal go out.
 enum class Act {

@@ -1,3 +1,4 @@
+#include "date_fixtures.h"
 #include "support/calendar_cells.h"
 #include "support/click_as_user.h"
 #include "support/opening_delay.h"
@@ -38,7 +39,6 @@ using orvane::DatePicker;
 namespace {
 
 const QDate kMarchFifth(2021, 3, 5);
-const QDate kEarliest(2000, 1, 1);
 const QDate kLatest(2030, 12, 31);
 const QColor kWhite(Qt::white);
 const QColor kGreen(0, 255, 0);
@@ -46,12 +46,6 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kBackground(0x20, 0x30, 0x40);
 const QColor kWeekText(0xA0, 0xB0, 0xC0);
-const QRect kHostGeometry(0, 0, 800, 800);
-const QRect kFieldGeometry(100, 500, 200, 32);
-const QPoint kElsewhere(700, 100);
-// Off every window: each test starts with the pointer there, so that the first move onto
-// a new window enters it.
-const QPoint kOutsideWindows(3000, 3000);
 constexpr int kPickerHeight = 300;
 // A day cell of the picker's calendar: 252 / 7 wide, 210 / 7 high.
 const QSize kCellSize(36, 30);
@@ -117,12 +111,6 @@ struct FieldFixture {
     QWidget host;
     QPointer<DateEditWidget> field;
 };
-
-template <typename T>
-T* Child(const QObject* parent, const char* name)
-{
-    return parent->findChild<T*>(QString::fromLatin1(name));
-}
 
 }  // namespace
 

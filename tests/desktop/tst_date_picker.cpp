@@ -29,37 +29,60 @@ const QDate kChosenDate(2021, 3, 17);
 // In the host, clear of the field.
 const QPoint kElsewhere(340, 60);
 
+// A date field in a host window, shown once the test has set it up.
+struct FieldInHost {
+    FieldInHost()
+    {
+        host.setGeometry(kHostGeometry);
+        field->setGeometry(kFieldGeometry);
+    }
+    bool Show()
+    {
+        host.show();
+        return DesktopDriver::WaitForPlaced(&host);
+    }
+    // Clicks the field and returns the picker that opens, once placed; null if none does.
+    DatePicker* ClickToOpen()
+    {
+        const auto shown = [this] { return Picker() && Picker()->isVisible(); };
+        if (!DesktopDriver::ClickCentre(field) || !QTest::qWaitFor(shown)) return nullptr;
+        return DesktopDriver::WaitForPlaced(Picker()) ? Picker() : nullptr;
+    }
+    DatePicker* Picker() const { return field->findChild<DatePicker*>(); }
+
+    QWidget host;
+    DateEditWidget* field = new DateEditWidget(&host);
+};
+
 }  // namespace
 
 class TestDesktopDatePicker : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void pickADayAndConfirm();
     void escapeLeavesTheFocusStateOn();
     void closedByAnOutsidePressOneMorePressReopens();
 };
 
-void TestDesktopDatePicker::pickADayAndConfirm()
+void TestDesktopDatePicker::init()
 {
     QVERIFY(DesktopDriver::MovePointer({0, 0}));
-    QWidget host;
-    host.setGeometry(kHostGeometry);
-    auto* field = new DateEditWidget(&host);
-    field->setGeometry(kFieldGeometry);
-    field->SetMinDate(QDate(2020, 1, 1));
-    field->SetMaxDate(QDate(2022, 12, 31));
-    field->SetDate(kShownDate);
-    host.show();
-    QVERIFY(DesktopDriver::WaitForPlaced(&host));
-    QSignalSpy changed(field, &DateEditWidget::sgnDateChanged);
+}
 
-    QVERIFY(DesktopDriver::ClickCentre(field));
+void TestDesktopDatePicker::pickADayAndConfirm()
+{
+    FieldInHost f;
+    f.field->SetMinDate(QDate(2020, 1, 1));
+    f.field->SetMaxDate(QDate(2022, 12, 31));
+    f.field->SetDate(kShownDate);
+    QVERIFY(f.Show());
+    QSignalSpy changed(f.field, &DateEditWidget::sgnDateChanged);
 
-    QTRY_VERIFY(field->findChild<DatePicker*>() && field->findChild<DatePicker*>()->isVisible());
-    auto* picker = field->findChild<DatePicker*>();
-    QVERIFY(DesktopDriver::WaitForPlaced(picker));
+    DatePicker* picker = f.ClickToOpen();
+    QVERIFY(picker);
     // Above the field, its bottom overlapping the field's top by the corner radius.
-    const QPoint field_corner = field->mapToGlobal(QPoint(0, 0));
+    const QPoint field_corner = f.field->mapToGlobal(QPoint(0, 0));
     QCOMPARE(picker->geometry().bottom() + 1, field_corner.y() + picker->GetRadius());
     QCOMPARE(picker->geometry().left(), field_corner.x() - picker->GetRadius());
 
@@ -72,7 +95,7 @@ void TestDesktopDatePicker::pickADayAndConfirm()
 
     QVERIFY(DesktopDriver::ClickCentre(picker->findChild<QPushButton*>(QStringLiteral("ok_btn_"))));
 
-    QTRY_COMPARE(field->GetLineEdit()->text(), QStringLiteral("2021/03/17"));
+    QTRY_COMPARE(f.field->GetLineEdit()->text(), QStringLiteral("2021/03/17"));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toDate(), kChosenDate);
     QTRY_VERIFY(!picker->isVisible());
@@ -80,17 +103,10 @@ void TestDesktopDatePicker::pickADayAndConfirm()
 
 void TestDesktopDatePicker::escapeLeavesTheFocusStateOn()
 {
-    QVERIFY(DesktopDriver::MovePointer({0, 0}));
-    QWidget host;
-    host.setGeometry(kHostGeometry);
-    auto* field = new DateEditWidget(&host);
-    field->setGeometry(kFieldGeometry);
-    host.show();
-    QVERIFY(DesktopDriver::WaitForPlaced(&host));
-    QVERIFY(DesktopDriver::ClickCentre(field));
-    QTRY_VERIFY(field->findChild<DatePicker*>() && field->findChild<DatePicker*>()->isVisible());
-    auto* picker = field->findChild<DatePicker*>();
-    QVERIFY(DesktopDriver::WaitForPlaced(picker));
+    FieldInHost f;
+    QVERIFY(f.Show());
+    DatePicker* picker = f.ClickToOpen();
+    QVERIFY(picker);
     // A click on a day gives the picker the keyboard, as a person would.
     auto* calendar = picker->findChild<CalendarWidget*>();
     const QRect cell = calendar_cells::CellAt(calendar, calendar_cells::kFirstDateRow + 1, 0);
@@ -99,43 +115,36 @@ void TestDesktopDatePicker::escapeLeavesTheFocusStateOn()
 
     QVERIFY(DesktopDriver::Key(QStringLiteral("Escape")));
     QTRY_VERIFY(!picker->isVisible());
-    QTRY_VERIFY(host.isActiveWindow());
-    QCOMPARE(field->property("uFocus").toString(), QStringLiteral("true"));
+    QTRY_VERIFY(f.host.isActiveWindow());
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("true"));
     // The window manager gave the host the activation back: that opens nothing either.
     QVERIFY(WaitLongerThanTheOpeningDelay(this));
     QVERIFY(!picker->isVisible());
 
     // The state is on: the press opens nothing.
-    QVERIFY(DesktopDriver::ClickCentre(field));
+    QVERIFY(DesktopDriver::ClickCentre(f.field));
     QVERIFY(WaitLongerThanTheOpeningDelay(this));
     QVERIFY(!picker->isVisible());
 
-    QVERIFY(DesktopDriver::Click(host.mapToGlobal(kElsewhere)));
-    QTRY_COMPARE(field->property("uFocus").toString(), QStringLiteral("false"));
-    QVERIFY(DesktopDriver::ClickCentre(field));
+    QVERIFY(DesktopDriver::Click(f.host.mapToGlobal(kElsewhere)));
+    QTRY_COMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
+    QVERIFY(DesktopDriver::ClickCentre(f.field));
     QTRY_VERIFY(picker->isVisible());
 }
 
 void TestDesktopDatePicker::closedByAnOutsidePressOneMorePressReopens()
 {
-    QVERIFY(DesktopDriver::MovePointer({0, 0}));
-    QWidget host;
-    host.setGeometry(kHostGeometry);
-    auto* field = new DateEditWidget(&host);
-    field->setGeometry(kFieldGeometry);
-    host.show();
-    QVERIFY(DesktopDriver::WaitForPlaced(&host));
-    QVERIFY(DesktopDriver::ClickCentre(field));
-    QTRY_VERIFY(field->findChild<DatePicker*>() && field->findChild<DatePicker*>()->isVisible());
-    auto* picker = field->findChild<DatePicker*>();
-    QVERIFY(DesktopDriver::WaitForPlaced(picker));
+    FieldInHost f;
+    QVERIFY(f.Show());
+    DatePicker* picker = f.ClickToOpen();
+    QVERIFY(picker);
 
     // The picker consumes the press that closes it: the field never sees it.
-    QVERIFY(DesktopDriver::Click(host.mapToGlobal(kElsewhere)));
+    QVERIFY(DesktopDriver::Click(f.host.mapToGlobal(kElsewhere)));
     QTRY_VERIFY(!picker->isVisible());
-    QTRY_COMPARE(field->property("uFocus").toString(), QStringLiteral("false"));
+    QTRY_COMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
 
-    QVERIFY(DesktopDriver::ClickCentre(field));
+    QVERIFY(DesktopDriver::ClickCentre(f.field));
     QTRY_VERIFY(picker->isVisible());
 }
 

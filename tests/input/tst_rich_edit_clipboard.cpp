@@ -240,12 +240,13 @@ void RichEditClipboardTest::contentSurvivesEveryMove_data()
         << EntryList{};
     QTest::newRow("mention") << EntryList{TextEntry("hi "), TextEntry("@Ann ", "@42"), TextEntry("ok")}
                              << EntryList{};
-    QTest::newRow("emoticons") << EntryList{TextEntry("a"), EmoticonEntry(smile, true), EmoticonEntry(smile, false)}
+    QTest::newRow("emoticons") << EntryList{TextEntry("a"), EmoticonEntry(smile, true),
+                                            EmoticonEntry(smile, false)}
                                << EntryList{};
     QTest::newRow("picture") << EntryList{ImageEntry(picture_), TextEntry("caption")} << EntryList{};
     QTest::newRow("across paragraphs")
-        << EntryList{TextEntry("one"), TextEntry("\n\ntwo "), TextEntry("@Bo ", "@7"), TextEntry("\n"),
-                     ImageEntry(picture_), TextEntry("\n")}
+        << EntryList{TextEntry("one"), TextEntry("\n\ntwo "), TextEntry("@Bo ", "@7"),
+                     TextEntry("\n"),  ImageEntry(picture_),  TextEntry("\n")}
         << EntryList{};
     QTest::newRow("typed markup and markers stay text")
         << EntryList{TextEntry("<b>&amp;</b> " + marked + " http://example.com/typed")} << EntryList{};
@@ -311,7 +312,7 @@ void RichEditClipboardTest::contentSurvivesEveryMove()
 void RichEditClipboardTest::dataFromOutsideAttachesNothing_data()
 {
     QTest::addColumn<QVariantMap>("formats");
-    QTest::addColumn<QString>("text");         // what the editor holds afterwards
+    QTest::addColumn<QString>("text");          // what the editor holds afterwards
     QTest::addColumn<QStringList>("pictures");  // the only pictures it may hold
 
     const QString secret = files_.filePath("secret.png");
@@ -321,8 +322,8 @@ void RichEditClipboardTest::dataFromOutsideAttachesNothing_data()
 
     for (const QString& path : {secret, unnamed, files_.filePath("missing.jpg"), pipe_}) {
         const QString text = "a [img]" + path + "[/img] b";
-        QTest::newRow(qPrintable("marker: " + QFileInfo(path).fileName())) << PlainText(text) << text
-                                                                           << QStringList{};
+        QTest::newRow(qPrintable("marker: " + QFileInfo(path).fileName()))
+            << PlainText(text) << text << QStringList{};
     }
     QTest::newRow("rich text only") << QVariantMap{{"application/x-qrichtext", img.toUtf8()}} << "hi  "
                                     << QStringList{};
@@ -331,8 +332,8 @@ void RichEditClipboardTest::dataFromOutsideAttachesNothing_data()
         << QVariantMap{{"text/uri-list", QUrl::fromLocalFile(pipe_).toEncoded() + "\r\n"}} << QString(kObject)
         << QStringList{pipe_};
     const QString addresses = Lines(1024 * 1024, true);
-    QTest::newRow("1 MB of lines with addresses") << PlainText(addresses) << addresses.left(kMaxLength)
-                                                  << QStringList{};
+    QTest::newRow("1 MB of lines with addresses")
+        << PlainText(addresses) << addresses.left(kMaxLength) << QStringList{};
     const QString prose = Lines(1024 * 1024, false);
     QTest::newRow("1 MB without addresses") << PlainText(prose) << prose.left(kMaxLength) << QStringList{};
     const QString paragraph = Addresses(64 * 1024);
@@ -352,7 +353,8 @@ void RichEditClipboardTest::dataFromOutsideAttachesNothing()
         QElapsedTimer timer;
         timer.start();
         auto* data = new QMimeData;
-        for (auto it = formats.cbegin(); it != formats.cend(); ++it) data->setData(it.key(), it.value().toByteArray());
+        for (auto it = formats.cbegin(); it != formats.cend(); ++it)
+            data->setData(it.key(), it.value().toByteArray());
         if (drop) {
             QScopedPointer<QMimeData> owned(data);
             Drop(editor_, owned.data());
@@ -388,15 +390,17 @@ void RichEditClipboardTest::pasteIsOneEditCutToTheRoomLeft_data()
     const QString big = Lines(3 * kMaxLength, true);
     QTest::newRow("at the caret, the text after it stays")
         << "abcXYZ" << 3 << 3 << kMaxLength << big << "abc" + big.left(kMaxLength - 6) + "XYZ";
-    QTest::newRow("over a selection") << "abcXYZ" << 3 << 5 << kMaxLength << big
-                                      << "abc" + big.left(kMaxLength - 4) + "Z";
-    QTest::newRow("within the limit, with links") << "ab" << 1 << 1 << kMaxLength << big.left(500)
-                                                  << "a" + big.left(500) + "b";
+    QTest::newRow("over a selection")
+        << "abcXYZ" << 3 << 5 << kMaxLength << big << "abc" + big.left(kMaxLength - 4) + "Z";
+    QTest::newRow("within the limit, with links")
+        << "ab" << 1 << 1 << kMaxLength << big.left(500) << "a" + big.left(500) + "b";
     QTest::newRow("a pair of surrogates is not split")
-        << "ab" << 2 << 2 << 5 << QString::fromUtf8("x\xF0\x9F\x98\x80y") << QString::fromUtf8("abx\xF0\x9F\x98\x80");
+        << "ab" << 2 << 2 << 5 << QString::fromUtf8("x\xF0\x9F\x98\x80y")
+        << QString::fromUtf8("abx\xF0\x9F\x98\x80");
     QTest::newRow("a pair that does not fit stays out")
         << "ab" << 2 << 2 << 4 << QString::fromUtf8("x\xF0\x9F\x98\x80y") << "abx";
-    QTest::newRow("CR LF is one boundary") << "" << 0 << 0 << 6 << "ab\r\ncd\r\nef" << "ab\ncd\n";
+    QTest::newRow("CR LF is one boundary") << "" << 0 << 0 << 6 << "ab\r\ncd\r\nef"
+                                           << "ab\ncd\n";
 }
 
 void RichEditClipboardTest::pasteIsOneEditCutToTheRoomLeft()

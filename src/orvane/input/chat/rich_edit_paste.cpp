@@ -85,8 +85,9 @@ QString TakeRoom(const QString& text, int& room)
     int taken = 0;
     while (taken < size) {
         const QChar character = text.at(taken);
-        const bool pair = taken + 1 < size && ((character == QLatin1Char('\r') && text.at(taken + 1) == rich_edit::kNewLine) ||
-                                               (character.isHighSurrogate() && text.at(taken + 1).isLowSurrogate()));
+        const bool pair = taken + 1 < size &&
+                          ((character == QLatin1Char('\r') && text.at(taken + 1) == rich_edit::kNewLine) ||
+                           (character.isHighSurrogate() && text.at(taken + 1).isLowSurrogate()));
         const int units = pair ? 2 : 1;
         const int positions = pair && character.isHighSurrogate() ? 2 : 1;
         if (used + positions > room) break;
@@ -160,14 +161,15 @@ void RichEdit::insertFromMimeData(const QMimeData* source)
     // after this call, and a slot may delete the editor.
     if (!files.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this, files]() { emit SignalSendFiles(QVariant::fromValue(files)); }, Qt::QueuedConnection);
+            this, [this, files]() { emit SignalSendFiles(QVariant::fromValue(files)); },
+            Qt::QueuedConnection);
 }
 
 int RichEdit::RoomLeft(const QTextCursor& cursor) const
 {
     // A limit below 0 leaves no room, as TextBrowser's cut does.
-    const int room = std::max(0, MaxLength()) - EndPosition(document()) + cursor.selectionEnd() -
-                     cursor.selectionStart();
+    const int room =
+        std::max(0, MaxLength()) - EndPosition(document()) + cursor.selectionEnd() - cursor.selectionStart();
     return std::max(0, room);
 }
 
@@ -204,7 +206,8 @@ void RichEdit::InsertOutsideText(QTextCursor& cursor, const QString& text, int& 
     const QList<QPair<QString, bool>> pieces = GetSplitTextLinkList(TakeRoom(text, room));
     for (const QPair<QString, bool>& piece : pieces) {
         if (piece.first.isEmpty()) continue;
-        cursor.insertText(piece.first, piece.second ? rich_edit::AnchorCharFormat(piece.first) : QTextCharFormat());
+        cursor.insertText(piece.first,
+                          piece.second ? rich_edit::AnchorCharFormat(piece.first) : QTextCharFormat());
     }
 }
 

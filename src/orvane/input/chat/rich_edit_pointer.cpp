@@ -17,8 +17,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTextDocument>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace orvane {
@@ -59,8 +59,8 @@ const QString kWebScheme = QStringLiteral("http://");
 // registered, mentions without scheme) is the host's to open, from anchorClicked().
 bool IsOpenableScheme(const QString& scheme)
 {
-    static const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
-                                        QStringLiteral("mailto")};
+    static const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https"),
+                                        QStringLiteral("ftp"), QStringLiteral("mailto")};
     return schemes.contains(scheme, Qt::CaseInsensitive);
 }
 

@@ -79,9 +79,9 @@ void AddPaste(Report& report, const QString& name, const QString& text)
 
 void BenchChatPaste(Report& report)
 {
-    AddPaste(report, QStringLiteral("paste 1 MB of log lines with an address each, RichEdit vs QTextEdit"),
+    AddPaste(report, QStringLiteral("paste 1 MB of log lines with addresses, RichEdit vs QTextEdit"),
              LogLines(kLogBytes));
-    AddPaste(report, QStringLiteral("paste 64 KB of addresses in one paragraph, RichEdit vs QTextEdit"),
+    AddPaste(report, QStringLiteral("paste 64 KB of addresses in a paragraph, RichEdit vs QTextEdit"),
              Addresses(kAddressBytes));
 }
 

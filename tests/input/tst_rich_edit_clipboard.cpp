@@ -192,6 +192,8 @@ private slots:
     void dataFromOutsideAttachesNothing();
     void pasteIsOneEditCutToTheRoomLeft_data();
     void pasteIsOneEditCutToTheRoomLeft();
+    void forgedContentIsBounded_data();
+    void forgedContentIsBounded();
 
 private:
     QString pipe_;
@@ -433,6 +435,77 @@ void RichEditClipboardTest::pasteIsOneEditCutToTheRoomLeft()
     // One undo step takes all of it back.
     editor_->undo();
     QCOMPARE(editor_->toPlainText(), before);
+}
+
+// ---------------------------------------------------------------------------------------
+// The editor's own copy data, forged
+
+void RichEditClipboardTest::forgedContentIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("pictures");  // file name and size shown
+
+    const QByteArray photo = QFile::encodeName(picture_);
+    const QByteArray pipe = QFile::encodeName(pipe_);
+    const auto picture = [](const QByteArray& path, const QByteArray& rest) {
+        return "{\"image\":\"" + path + "\"" + rest + "}";
+    };
+    // The 1000 x 500 picture fitted into the editor.
+    const QString measured = QStringLiteral("photo.png 292x146");
+
+    QTest::newRow("size beyond the picture") << "[" + picture(photo, ",\"width\":5000,\"height\":5000") + "]"
+                                             << QString(kObject) << QStringList{measured};
+    QTest::newRow("size within the picture") << "[" + picture(photo, ",\"width\":500,\"height\":250") + "]"
+                                             << QString(kObject) << QStringList{"photo.png 500x250"};
+    QTest::newRow("emoticon beyond its picture")
+        << "[" + picture(photo, ",\"width\":100000,\"height\":100000,\"emoticon\":{}") + "]"
+        << QString(kObject) << QStringList{"photo.png 26x26"};
+    QTest::newRow("huge, negative, fractional and wrong values")
+        << "[" + picture(photo, ",\"width\":2e300,\"height\":-1.5") + ",{\"text\":5},{\"image\":[1]}," +
+               "{\"text\":\"a\",\"href\":{}},7,null,\"x\"," +
+               picture(photo, ",\"width\":-5,\"height\":10,\"emoticon\":[]") + "]"
+        << QString(kObject) + "a" + kObject << QStringList{measured, measured};
+    QTest::newRow("pipe") << "[" + picture(pipe, ",\"width\":20,\"height\":20") + "," +
+                                 picture(pipe, ",\"emoticon\":{\"natural_size\":true}") + "]"
+                          << QString(kObject) + kObject << QStringList{"pipe.png 20x20", "pipe.png 26x26"};
+    QTest::newRow("deep nesting") << QByteArray(100000, '[') + QByteArray(100000, ']') << "other program"
+                                  << QStringList{};
+    QTest::newRow("not a list") << QByteArray("{\"text\":\"x\"}") << "other program" << QStringList{};
+    QByteArray files = "[";
+    while (files.size() < 1024 * 1024) files += picture("/etc/passwd", QByteArray()) + ",";
+    QTest::newRow("1 MB of entries naming no picture") << files + "{\"text\":\"z\"}]"
+                                                       << "z" << QStringList{};
+}
+
+void RichEditClipboardTest::forgedContentIsBounded()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+    QFETCH(QStringList, pictures);
+
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("application/x-orvane-rich-edit-content"), content);
+    data->setText(QStringLiteral("other program"));
+    QApplication::clipboard()->setMimeData(data);
+    QElapsedTimer timer;
+    timer.start();
+    editor_->paste();
+    editor_->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(!watchdog_->Fired());
+    QVERIFY2(timer.elapsed() < kWatchdogMs, qPrintable(QString::number(timer.elapsed())));
+
+    QCOMPARE(editor_->toPlainText(), text);
+    QStringList shown;
+    for (const QTextCharFormat& entry : Content(editor_)) {
+        if (entry.objectType() != RichEditImageObject) continue;
+        const QTextImageFormat image = entry.toImageFormat();
+        shown << QStringLiteral("%1 %2x%3")
+                     .arg(QFileInfo(image.name()).fileName(), QString::number(image.width()),
+                          QString::number(image.height()));
+    }
+    QCOMPARE(shown, pictures);
 }
 
 QTEST_MAIN(RichEditClipboardTest)

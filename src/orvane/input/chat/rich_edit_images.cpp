@@ -43,6 +43,15 @@ QSize ImageFileSize(const QString& path)
 
 }  // namespace
 
+namespace rich_edit {
+
+QSize LargestShownSize(const QString& path)
+{
+    return ImageFileSize(path).expandedTo(QSize(kMinimumImageSide, kMinimumImageSide));
+}
+
+}  // namespace rich_edit
+
 bool RichEdit::InsertImage(QTextCursor& cursor, const QImage& image)
 {
     if (image.isNull()) return false;

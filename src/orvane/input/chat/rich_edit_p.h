@@ -30,6 +30,10 @@ constexpr int kMinimumImageSide = 40;
 // Height of the read-only picture box: in effect unbounded.
 constexpr int kReadOnlyImageBoxHeight = 10000;
 
+// The largest size at which the editor ever shows the picture at `path`: its own size,
+// raised to the minimum on either side; the minimum when it is no regular picture file.
+QSize LargestShownSize(const QString& path);
+
 // A mention's anchor is its id behind this character.
 inline const QChar kMentionMark{'@'};
 

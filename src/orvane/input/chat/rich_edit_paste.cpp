@@ -189,7 +189,11 @@ void RichEdit::InsertCopiedContent(QTextCursor& cursor, const QList<QTextCharFor
         const QTextImageFormat image = entry.toImageFormat();
         if (!IsPicturePath(image.name())) continue;
         --room;
-        const QSize size(int(image.width()), int(image.height()));
+        // A carried size is kept only where the editor could have shown the picture so:
+        // data from anywhere could ask for any size, and the picture is drawn at it.
+        QSize size(int(image.width()), int(image.height()));
+        const QSize largest = rich_edit::LargestShownSize(image.name());
+        if (size.width() > largest.width() || size.height() > largest.height()) size = QSize();
         if (rich_edit::IsEmoticon(image)) {
             const SysEmotParam param = rich_edit::EmoticonParam(image);
             const QSize shown = size.isEmpty() ? GetEmoticonSize(image.name(), param.use_natural_size) : size;

@@ -57,16 +57,17 @@ bool RichEdit::InsertImage(QTextCursor& cursor, const QImage& image)
     if (image.isNull()) return false;
     // The folder is shared by every editor and run: take the next free number, and
     // create the file exclusively, so that no picture waiting to be sent is replaced.
+    // Only names taken before are passed over: a failed creation may still leave its file
+    // behind, and moving on to the next name then would never end.
     const QString folder = GetTempImageSavePath();
     QFile file;
-    for (;;) {
+    do {
         file.setFileName(folder + QString::number(image_count_++) + QLatin1String(kPastedImageSuffix));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
-        if (!file.exists()) {
-            qWarning().noquote() << QStringLiteral("RichEdit: could not create \"%1\": %2")
-                                        .arg(file.fileName(), file.errorString());
-            return false;
-        }
+    } while (file.exists());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        qWarning().noquote() << QStringLiteral("RichEdit: could not create \"%1\": %2")
+                                    .arg(file.fileName(), file.errorString());
+        return false;
     }
     if (!image.save(&file, kPastedImageFormat)) {
         qWarning().noquote() << QStringLiteral("RichEdit: could not write \"%1\": %2")

@@ -10,6 +10,7 @@ void BenchBubbles(Report& report);
 void BenchUnrelatedEvent(Report& report);
 void BenchKeystroke(Report& report);
 void BenchPaste(Report& report);
+void BenchChatPaste(Report& report);
 void BenchSetText(Report& report);
 void BenchLinkSetText(Report& report);
 void BenchLightToDark(Report& report);

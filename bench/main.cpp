@@ -39,6 +39,7 @@ int main(int argc, char** argv)
     bench::BenchUnrelatedEvent(report);
     bench::BenchKeystroke(report);
     bench::BenchPaste(report);
+    bench::BenchChatPaste(report);
     bench::BenchSetText(report);
     bench::BenchLinkSetText(report);
     bench::BenchLightToDark(report);

@@ -7,9 +7,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextImageFormat>
 #include <QVBoxLayout>
 
 using orvane::RichEdit;
@@ -33,6 +36,22 @@ QStringList TextEntries(RichEdit* editor)
     return entries;
 }
 
+// Every entry of the content list with all its properties, so that lists compare exactly.
+QStringList Entries(RichEdit* editor)
+{
+    QList<QTextCharFormat> list;
+    editor->GetTextCharFormatList(list);
+    QStringList entries;
+    for (const QTextCharFormat& entry : list) {
+        QStringList parts{QString::number(entry.objectType())};
+        const QMap<int, QVariant> properties = entry.properties();
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+            parts << QString::number(it.key()) + "=" + it.value().toString();
+        entries << parts.join(' ');
+    }
+    return entries;
+}
+
 bool Type(const QString& text)
 {
     return DesktopDriver::Xdotool({"type", "--delay", QString::number(kTypingDelayMs), text});
@@ -45,6 +64,7 @@ class TestDesktopChat : public QObject {
 private slots:
     void init();
     void typeMentionPasteAndSend();
+    void cutAndPasteKeepMentionAndEmoticon();
 };
 
 void TestDesktopChat::init()
@@ -96,6 +116,56 @@ void TestDesktopChat::typeMentionPasteAndSend()
     QCOMPARE(TextEntries(bubble), expected);
     QCOMPARE(bubble->toPlainText(), "hi @Ann ok see " + kLink + " now");
     QVERIFY(input->toPlainText().isEmpty());
+}
+
+// Through the X clipboard: a cut and a paste give the mention its id and the emoticon its
+// data strings and size back.
+void TestDesktopChat::cutAndPasteKeepMentionAndEmoticon()
+{
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    QImage picture(50, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::yellow);
+    const QString smile = files.filePath("smile.png");
+    QVERIFY(picture.save(smile));
+
+    QWidget window;
+    window.setGeometry(kWindowGeometry);
+    auto* layout = new QVBoxLayout(&window);
+    auto* input = new RichEdit(&window);
+    layout->addWidget(input);
+    connect(
+        input, &RichEdit::SignalPreviousCharacterIsAt, input,
+        [input]() { input->InsertAtText("42", "Ann", true); }, Qt::QueuedConnection);
+    window.show();
+    QVERIFY(DesktopDriver::WaitForPlaced(&window));
+    QVERIFY(DesktopDriver::Click(input->mapToGlobal(input->rect().center())));
+    QTRY_VERIFY(input->hasFocus());
+
+    QVERIFY(Type("hi @"));
+    QTRY_COMPARE(input->toPlainText(), QString("hi @Ann "));
+    orvane::SysEmotParam emoticon;
+    emoticon.data1 = "smile";
+    emoticon.path = smile;
+    emoticon.data3 = "<3>";
+    emoticon.data4 = "[img]x.png[/img]";
+    emoticon.use_natural_size = true;
+    input->InsertSysEmot(emoticon);
+    QVERIFY(Type(" ok"));
+    QTRY_COMPARE(input->toPlainText(), "hi @Ann " + QString(QChar::ObjectReplacementCharacter) + " ok");
+    const QStringList written = Entries(input);
+
+    QVERIFY(DesktopDriver::Key("ctrl+a"));
+    QVERIFY(DesktopDriver::Key("ctrl+x"));
+    QTRY_VERIFY(input->document()->isEmpty());
+    QVERIFY(DesktopDriver::Key("ctrl+v"));
+    QTRY_COMPARE(Entries(input), written);
+    QList<QTextCharFormat> list;
+    input->GetTextCharFormatList(list);
+    QCOMPARE(list.at(1).anchorHref(), QString("@42"));
+    const QTextImageFormat pasted = list.at(2).toImageFormat();
+    QCOMPARE(QSize(int(pasted.width()), int(pasted.height())), QSize(40, 24));
+    QCOMPARE(pasted.stringProperty(orvane::RichEditPropertyEmoticonData4), QString("[img]x.png[/img]"));
 }
 
 QTEST_MAIN(TestDesktopChat)

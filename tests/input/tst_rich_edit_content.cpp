@@ -28,12 +28,48 @@
 #include <QTextImageFormat>
 
 #ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
 #endif
 
 #include <algorithm>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+// A file system that creates a file and still reports its exclusive creation as failed,
+// as one short of descriptors under a memory checker does: while `creations_to_fail` is
+// above 0, each such creation counts it down and fails.
+namespace {
+std::atomic<int> creations_to_fail{0};
+}
+
+extern "C" int open64(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (flags & O_CREAT) {
+        va_list args;
+        va_start(args, flags);
+        mode = mode_t(va_arg(args, int));
+        va_end(args);
+    }
+    using Open = int (*)(const char*, int, ...);
+    static const auto real_open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open64"));
+    const int descriptor = real_open(path, flags, mode);
+    if (descriptor >= 0 && (flags & O_EXCL) && creations_to_fail > 0) {
+        --creations_to_fail;
+        close(descriptor);
+        errno = EMFILE;
+        return -1;
+    }
+    return descriptor;
+}
+#endif
 
 using namespace orvane;
 
@@ -151,6 +187,16 @@ void Paste(RichEdit& edit, const QImage& image)
     edit.paste();
 }
 
+// Image data, 20 x 10, on the clipboard.
+void PutRedImageOnClipboard()
+{
+    QImage red(20, 10, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    auto* mime = new QMimeData;
+    mime->setImageData(red);
+    QApplication::clipboard()->setMimeData(mime);
+}
+
 }  // namespace
 
 class TestRichEditContent : public QObject {
@@ -181,6 +227,7 @@ private slots:
     void PastedImagesNeverReplaceFiles();
     void PastedImageGoesPastLinksInTheFolder();
     void PastedImageThatCannotBeWrittenIsNotInserted();
+    void FailedCreationThatLeavesItsFileEndsThePaste();
     void ViewerAndMenuAreMadeOnFirstUse();
 
 private:
@@ -689,13 +736,9 @@ void TestRichEditContent::PastedImageThatCannotBeWrittenIsNotInserted()
     // No file can be opened once the process is out of descriptors.
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    QImage red(20, 10, QImage::Format_ARGB32);
-    red.fill(Qt::red);
     RichEdit edit;
     edit.resize(300, 300);
-    auto* mime = new QMimeData;
-    mime->setImageData(red);
-    QApplication::clipboard()->setMimeData(mime);
+    PutRedImageOnClipboard();
 
     const int lowest_free = dup(0);
     QVERIFY(lowest_free >= 0);
@@ -706,6 +749,26 @@ void TestRichEditContent::PastedImageThatCannotBeWrittenIsNotInserted()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^RichEdit: could not create")));
     edit.paste();
     QCOMPARE(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    QVERIFY(ReadList(edit).isEmpty());
+#endif
+}
+
+void TestRichEditContent::FailedCreationThatLeavesItsFileEndsThePaste()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("needs the POSIX open call");
+#else
+    // Enough to tell one try from a search without end, which would fill the folder.
+    constexpr int kFailures = 50;
+    RichEdit edit;
+    edit.resize(300, 300);
+    PutRedImageOnClipboard();
+
+    creations_to_fail = kFailures;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^RichEdit: could not create")));
+    edit.paste();
+    const int failed = kFailures - creations_to_fail.exchange(0);
+    QCOMPARE(failed, 1);
     QVERIFY(ReadList(edit).isEmpty());
 #endif
 }

@@ -87,8 +87,6 @@ private slots:
     void menuCopiesTheSelectionOfItsOpening();
     void pastedUrls();
     void pastedTextKeepsItsLinks();
-    void pastedImageMarkers_data();
-    void pastedImageMarkers();
     void pastedImageDataAndText();
     void picturesSurviveCutAndPasteWithinTheEditor();
     void markupFromOutsideIsTakenAsText();
@@ -100,7 +98,7 @@ private:
 void RichEditPointerAndPasteTest::initTestCase()
 {
     QVERIFY(files_.isValid());
-    for (const char* scheme : {"http", "https", "ftp", "file", ""})
+    for (const char* scheme : {"http", "https", "ftp", "mailto", "file", "smb", "someapp", "javascript", ""})
         QDesktopServices::setUrlHandler(scheme, &urls_, "Open");
 }
 
@@ -292,9 +290,15 @@ void RichEditPointerAndPasteTest::clickedLinks_data()
     QTest::newRow("web") << "https://example.com/a?b=1" << QUrl("https://example.com/a?b=1");
     QTest::newRow("www") << "www.example.com/x" << QUrl("http://www.example.com/x");
     QTest::newRow("www with port") << "www.example.com:8080/x" << QUrl("http://www.example.com:8080/x");
+    QTest::newRow("ftp") << "ftp://example.com/f" << QUrl("ftp://example.com/f");
+    QTest::newRow("mail") << "mailto:ann@example.com" << QUrl("mailto:ann@example.com");
+    QTest::newRow("scheme in capitals") << "HTTPS://example.com" << QUrl("https://example.com");
     QTest::newRow("local file") << "file:///etc/passwd" << QUrl();
     QTest::newRow("no scheme") << "/etc/passwd" << QUrl();
     QTest::newRow("mention") << "@42" << QUrl();
+    QTest::newRow("share") << "smb://host/share" << QUrl();
+    QTest::newRow("handler of another program") << "someapp://run?x=1" << QUrl();
+    QTest::newRow("script") << "javascript:alert(1)" << QUrl();
 }
 
 void RichEditPointerAndPasteTest::clickedLinks()
@@ -377,35 +381,6 @@ void RichEditPointerAndPasteTest::pastedTextKeepsItsLinks()
     bubble.setReadOnly(true);
     bubble.SetTextCharFormatList(Content(editor_));
     QCOMPARE(TextEntries(&bubble), TextEntries(editor_));
-}
-
-void RichEditPointerAndPasteTest::pastedImageMarkers_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("picture");
-
-    QTest::newRow("picture") << WritePicture(files_.filePath("marked.png"), QSize(20, 20)) << true;
-    QTest::newRow("picture without suffix") << WritePicture(files_.filePath("noname"), QSize(20, 20)) << true;
-    QTest::newRow("missing picture file") << files_.filePath("missing.jpg") << true;
-    QTest::newRow("any other file") << WriteFile(files_.filePath("secret.txt"), "secret") << false;
-    QTest::newRow("folder") << files_.path() << false;
-    QTest::newRow("empty") << QString() << false;
-}
-
-void RichEditPointerAndPasteTest::pastedImageMarkers()
-{
-    QFETCH(QString, path);
-    QFETCH(bool, picture);
-    const QString marked = "[img]" + path + "[/img]";
-    QApplication::clipboard()->setText("a " + marked + " b");
-    editor_->paste();
-    if (picture) {
-        QCOMPARE(ImageNames(editor_), QStringList(QFileInfo(path).absoluteFilePath()));
-        QCOMPARE(editor_->toPlainText(), QString("a " + QString(kObject) + " b"));
-    } else {
-        QVERIFY(ImageNames(editor_).isEmpty());
-        QCOMPARE(editor_->toPlainText(), QString("a " + marked + " b"));
-    }
 }
 
 void RichEditPointerAndPasteTest::pastedImageDataAndText()

@@ -62,20 +62,27 @@ class ReplyTextObject;
 // the reply block; Backspace removes a mention, link or the reply block whole; Delete
 // removes a whole mention or link after the caret and never the reply block; a
 // read-only editor is never changed by a key. Text typed or committed by an input
-// method next to a mention or link is plain. Clicked links reach the host through
-// anchorClicked(); the desktop's handler also opens them (a "www." address as http),
-// except local files and links without scheme, such as mentions.
+// method next to a mention or link is plain. Every clicked link reaches the host through
+// anchorClicked(); the desktop's handler also opens those of the schemes http, https, ftp
+// and mailto, and a "www." address as http. Links of any other scheme (local files,
+// shares, handlers of other programs, mentions) come from what a peer wrote and are left
+// to the host, which may open its own schemes.
 //
 // Paste and drop: image data is saved as above and inserted; URLs of image files are
 // inserted as pictures, other URLs go to the host by SignalSendFiles and are never opened
-// or read; text keeps its web addresses as links. Text pasted with "[img]" path "[/img]"
-// markers becomes a picture only for a path with an image suffix or a readable picture;
-// other markers stay text, so that text from outside cannot attach any other file.
-// Markup from outside without plain text (and without image or URLs) is taken as its
-// text: its pictures and anchors could name any file, and are dropped. Copies, cuts and
-// drags carry, besides Qt's plain text and HTML, the selection in the "[img]" copy
-// format as "application/x-orvane-rich-edit-text" (the reply block left out), so that
-// pictures survive a move within the editor.
+// or read; text keeps its web addresses as links. Only the editor's own copy data brings
+// pictures by path. Text and markup from anywhere else (HTML, Qt's
+// "application/x-qrichtext") go in as their text, "[img]" markers and <img> elements
+// included: they could name any file on the disk. Nothing that is not a regular file is
+// ever opened, whatever its name: a named pipe would block the editor. What comes in is
+// first cut to the room left under the length limit, so that the text after the caret
+// stays, and goes in as one edit: one undo step, one text change.
+//
+// Copies, cuts and drags carry Qt's plain text and HTML for other programs and, as
+// "application/x-orvane-rich-edit-content", the selection as its content list: text,
+// links and mentions with their hrefs, pictures with path and size, emoticons with their
+// data strings and size. Pasted into any RichEdit, it gives the same list back, and typed
+// text stays text. The reply block is not copied: a cut that spans it removes it.
 //
 // The image viewer (double-click on a picture) and the context menu ("Copy", which copies
 // the selection that existed when the menu opened) are made on first use, so that a
@@ -154,6 +161,9 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
+    // Qt reads the pictures the document names when it draws them: nothing but a regular
+    // file is read.
+    QVariant loadResource(int type, const QUrl& name) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -172,14 +182,23 @@ private:
     ImageViewer* GetImageViewer();
     Menu* GetMenu();
 
-    // Images and emoticons.
-    void InsertImage(const QImage& image);
+    // Images and emoticons. The forms taking a cursor insert at it and leave the editor's
+    // cursor alone, so that a paste is one edit. A picture of no size is measured.
+    bool InsertImage(QTextCursor& cursor, const QImage& image);
     void InsertImage(const QString& path);
+    void InsertImage(QTextCursor& cursor, const QString& path, const QSize& size);
     void InsertSysEmot(const QTextImageFormat& format, const QSize& size);
+    void InsertEmoticon(QTextCursor& cursor, const QTextImageFormat& format, const QSize& size);
     QSize GetImageFormatSize(const QTextImageFormat& format);
     QSize GetEmoticonSize(const QString& path, bool use_natural_size) const;
     void EnsureMovie(const QString& path, const QSize& size);
     void ClearMovie();
+
+    // Paste and drop: the room left under the length limit once `cursor`'s selection is
+    // replaced, and the insertions that use it up.
+    int RoomLeft(const QTextCursor& cursor) const;
+    void InsertCopiedContent(QTextCursor& cursor, const QList<QTextCharFormat>& content, int& room);
+    void InsertOutsideText(QTextCursor& cursor, const QString& text, int& room);
 
     // Content list.
     int GetPrefferedWidth();
@@ -203,6 +222,8 @@ private:
     int image_count_ = 0;
     QList<QTextCharFormat> format_list_;
     QHash<QUrl, QMovie*> movies_;
+    // While a paste or drop inserts: movies start once it is over.
+    bool pasting_ = false;
     QString start_marker_;
     // The selection when the menu opened: what its "Copy" copies.
     QTextCursor menu_selection_;

@@ -147,9 +147,11 @@ bool RichEdit::IsCursorInAnchorRange(const QTextCursor& cursor)
 
 void RichEdit::OnCursorPositionChanged()
 {
+    // Text typed next to a mention or link is plain. No copy of the editor's cursor may
+    // live while its format is set: the cursor would split from the copy, and while the
+    // document is being cleared, Qt would keep the part that the copy frees.
+    if (!textCursor().hasSelection()) setCurrentCharFormat(QTextCharFormat());
     QTextCursor cursor = textCursor();
-    // Text typed next to a mention or link is plain.
-    if (!cursor.hasSelection()) setCurrentCharFormat(QTextCharFormat());
 
     const int end = document()->characterCount() - 1;
     if (cursor.position() < rich_edit::kAfterReplyPosition && end >= rich_edit::kAfterReplyPosition &&
@@ -182,8 +184,9 @@ void RichEdit::OnCursorPositionChanged()
 
 void RichEdit::OnSelectionChanged()
 {
-    const QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection() && !IsCursorInAnchorRange(cursor)) setCurrentCharFormat(QTextCharFormat());
+    // As above: the copy is gone before the format is set.
+    if (!textCursor().hasSelection() && !IsCursorInAnchorRange(textCursor()))
+        setCurrentCharFormat(QTextCharFormat());
 }
 
 void RichEdit::OnTextChanged()

@@ -5,6 +5,7 @@
 #include "rich_edit_p.h"
 
 #include <orvane/input/chat/reply_text_object.h>
+#include <orvane/utils/text_limit_p.h>
 
 #include <QFontMetricsF>
 #include <QTextBlock>
@@ -17,7 +18,6 @@ namespace orvane {
 namespace {
 
 const QChar kObjectCharacter = QChar::ObjectReplacementCharacter;
-const QChar kNewLine = QLatin1Char('\n');
 const QChar kBlank = QLatin1Char(' ');
 // Added to the read-only width besides the margins, so that the widest line never wraps.
 constexpr int kWidthSlack = 2;
@@ -48,7 +48,7 @@ void AppendText(QList<QTextCharFormat>& list, const QString& text, const QString
 qreal MeasureLines(const QString& text, const QFontMetricsF& metrics, qreal& run)
 {
     qreal widest = 0;
-    const QStringList parts = text.split(kNewLine);
+    const QStringList parts = text.split(rich_edit::kNewLine);
     for (int i = 0; i < parts.size(); ++i) {
         const qreal start = i == 0 ? run : 0;
         run = start + metrics.horizontalAdvance(parts.at(i));
@@ -59,25 +59,51 @@ qreal MeasureLines(const QString& text, const QFontMetricsF& metrics, qreal& run
 
 }  // namespace
 
-void RichEdit::GetTextCharFormatList(QList<QTextCharFormat>& list)
+namespace rich_edit {
+
+void AppendContent(const QTextDocument* document, int start, int end, ReplyBlock reply,
+                   QList<QTextCharFormat>& list)
 {
+    if (!document || start >= end) return;
     // By blocks and fragments: a fragment is a run of one format, so the document is read
     // in a few steps per paragraph rather than one per character.
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (block != document()->begin()) list.append(GetBreakLineFormat());
+    bool after_reply_only = false;
+    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        // The boundary before this paragraph lies in the range.
+        if (block.position() > start && !after_reply_only) list.append(BreakEntry());
+        bool reply_left = false;
+        bool other = false;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;
+            const int from = std::max(start, fragment.position());
+            const int to = std::min(end, fragment.position() + fragment.length());
+            if (from >= to) continue;
             const QTextCharFormat format = fragment.charFormat();
-            const QString text = fragment.text();
-            if (format.objectType() == RichEditReplyObject || format.objectType() == RichEditImageObject) {
+            const int object_type = format.objectType();
+            if (object_type == RichEditReplyObject && reply == ReplyBlock::Left) {
+                reply_left = true;
+                continue;
+            }
+            other = true;
+            if (object_type == RichEditReplyObject || object_type == RichEditImageObject) {
                 // Equal neighbours share a fragment: one entry per object character.
-                for (int i = 0; i < text.size(); ++i) list.append(format);
+                for (int i = from; i < to; ++i) list.append(format);
             } else if (IsTextKind(format)) {
-                AppendText(list, text, format.anchorHref());
+                AppendText(list, fragment.text().mid(from - fragment.position(), to - from),
+                           format.anchorHref());
             }
         }
+        after_reply_only = reply_left && !other;
     }
+}
+
+}  // namespace rich_edit
+
+void RichEdit::GetTextCharFormatList(QList<QTextCharFormat>& list)
+{
+    rich_edit::AppendContent(document(), 0, EndPosition(document()), rich_edit::ReplyBlock::Kept, list);
 }
 
 void RichEdit::SetTextCharFormatList(const QList<QTextCharFormat>& list)
@@ -169,10 +195,7 @@ void RichEdit::InsertReply(const QTextCharFormat& format, bool new_paragraph)
 
 QTextCharFormat RichEdit::GetBreakLineFormat()
 {
-    QTextCharFormat format;
-    format.setObjectType(RichEditTextObject);
-    format.setProperty(RichEditPropertyContent, QString(kNewLine));
-    return format;
+    return rich_edit::BreakEntry();
 }
 
 int RichEdit::GetPrefferedWidth()
@@ -187,7 +210,7 @@ int RichEdit::GetPrefferedWidth()
                 // A local copy: the rows share their data with the format's property.
                 const QList<pair_string_string_type> rows = ReplyTextObject::GetRows(entry);
                 for (const pair_string_string_type& row : rows) {
-                    const QString first_line = row.second.section(kNewLine, 0, 0);
+                    const QString first_line = row.second.section(rich_edit::kNewLine, 0, 0);
                     width = std::max(width, reply_metrics.horizontalAdvance(first_line));
                 }
                 break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QMimeData>
 #include <QString>
 #include <QTextCharFormat>
@@ -15,10 +17,12 @@ class QTextEdit;
 namespace orvane {
 namespace rich_edit {
 
-// The one the editor puts on its copies besides Qt's own formats: the selection in the
-// "[img]" copy format of SplitCopyText(), so that pictures survive a cut, copy or drag
-// within the editor (Qt's plain text has only U+FFFC for them).
-inline const QString kCopyTextMimeType = QStringLiteral("application/x-orvane-rich-edit-text");
+// The editor's own copy data, put on copies, cuts and drags besides Qt's plain text and
+// HTML: the selection as entries of the content list (text with its href, pictures and
+// emoticons with their formats), so that everything survives a move between editors.
+// Only this data can bring pictures by path; typed text in it is a string of its own and
+// never reads as anything else.
+inline const QString kContentMimeType = QStringLiteral("application/x-orvane-rich-edit-content");
 
 // Where the caret goes when the document starts with the reply block: after it and its
 // paragraph boundary.
@@ -48,11 +52,22 @@ PositionRange FindHrefRun(const QTextDocument* document, int position, const QSt
 // mention, link, picture or the reply block.
 int FindTypedAt(const QTextDocument* document, int position);
 
-// The selection in the "[img]" copy format: pictures as "[img]" path "[/img]",
-// paragraph boundaries as "\n", the reply block left out.
-QString GetCopyText(const QTextCursor& selection);
+// Appends the content of the document positions [start, end) to `list` as entries of the
+// content list: a break entry for each paragraph boundary, text runs joined by href (to
+// the list's last entry too), one entry per picture, emoticon and reply. With
+// `ReplyBlock::Left` the reply block is left out, and with it the paragraph boundary after a
+// paragraph that holds nothing else.
+enum class ReplyBlock { Kept, Left };
+void AppendContent(const QTextDocument* document, int start, int end, ReplyBlock reply,
+                   QList<QTextCharFormat>& list);
 
-// Copy data for a selection: Qt's plain text and HTML of it, and kCopyTextMimeType.
+// The copy data of the entries, and the entries read back from it: text entries (content
+// and href), pictures (name and size) and emoticons (name, size, path, data strings and
+// the natural-size flag). Data that is not such a list reads as none (`ok` false).
+QByteArray EncodeCopyContent(const QList<QTextCharFormat>& list);
+QList<QTextCharFormat> DecodeCopyContent(const QByteArray& data, bool* ok);
+
+// Copy data for a selection: Qt's plain text and HTML of it, and kContentMimeType.
 QMimeData* CreateCopyMimeData(const QTextCursor& selection);
 
 // The picture test of press and double-click: `cursor` is the cursor for the point,

@@ -13,6 +13,7 @@
 #include <QMovie>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTimer>
 
 #include <cmath>
 
@@ -22,10 +23,18 @@ namespace {
 const char kPastedImageSuffix[] = ".png";
 const char kPastedImageFormat[] = "PNG";
 
+// Only regular files are ever opened: a named pipe or a device named like a picture
+// would block the editor, or never end.
+bool IsRegularFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
 // The size a picture file declares, read from its header; decoded only for the few
-// formats whose header does not tell.
+// formats whose header does not tell. None for anything but a regular file.
 QSize ImageFileSize(const QString& path)
 {
+    if (!IsRegularFile(path)) return QSize();
     QImageReader reader(path);
     const QSize size = reader.size();
     if (size.isValid()) return size;
@@ -34,71 +43,82 @@ QSize ImageFileSize(const QString& path)
 
 }  // namespace
 
-void RichEdit::InsertImage(const QImage& image)
+namespace rich_edit {
+
+QSize LargestShownSize(const QString& path)
 {
-    if (image.isNull()) return;
+    return ImageFileSize(path).expandedTo(QSize(kMinimumImageSide, kMinimumImageSide));
+}
+
+}  // namespace rich_edit
+
+bool RichEdit::InsertImage(QTextCursor& cursor, const QImage& image)
+{
+    if (image.isNull()) return false;
     // The folder is shared by every editor and run: take the next free number, and
     // create the file exclusively, so that no picture waiting to be sent is replaced.
+    // Only names taken before are passed over: a failed creation may still leave its file
+    // behind, and moving on to the next name then would never end.
     const QString folder = GetTempImageSavePath();
     QFile file;
-    for (;;) {
+    do {
         file.setFileName(folder + QString::number(image_count_++) + QLatin1String(kPastedImageSuffix));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
-        if (!file.exists()) {
-            qWarning().noquote() << QStringLiteral("RichEdit: could not create \"%1\": %2")
-                                        .arg(file.fileName(), file.errorString());
-            return;
-        }
+    } while (file.exists());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        qWarning().noquote() << QStringLiteral("RichEdit: could not create \"%1\": %2")
+                                    .arg(file.fileName(), file.errorString());
+        return false;
     }
     if (!image.save(&file, kPastedImageFormat)) {
         qWarning().noquote() << QStringLiteral("RichEdit: could not write \"%1\": %2")
                                     .arg(file.fileName(), file.errorString());
         file.remove();
-        return;
+        return false;
     }
     file.close();
-    InsertImage(file.fileName());
+    InsertImage(cursor, file.fileName(), QSize());
+    return true;
 }
 
 void RichEdit::InsertImage(const QString& path)
 {
+    QTextCursor cursor = textCursor();
+    InsertImage(cursor, path, QSize());
+    setTextCursor(cursor);
+}
+
+void RichEdit::InsertImage(QTextCursor& cursor, const QString& path, const QSize& size)
+{
     QTextImageFormat format;
     format.setName(QFileInfo(path).absoluteFilePath());
-    const QSize size = GetImageFormatSize(format);
-    format.setWidth(size.width());
-    format.setHeight(size.height());
-    EnsureMovie(format.name(), size);
-    QTextCursor cursor = textCursor();
+    const QSize shown = size.isEmpty() ? GetImageFormatSize(format) : size;
+    format.setWidth(shown.width());
+    format.setHeight(shown.height());
+    EnsureMovie(format.name(), shown);
     cursor.insertImage(format);
-    setTextCursor(cursor);
 }
 
 void RichEdit::InsertSysEmot(const SysEmotParam& param)
 {
-    const QString path = QFileInfo(param.path).absoluteFilePath();
-    const QSize size = GetEmoticonSize(path, param.use_natural_size);
-    QTextImageFormat format;
-    format.setName(path);
-    format.setProperty(RichEditPropertyEmoticonPath, path);
-    format.setProperty(RichEditPropertyEmoticon, 1);
-    format.setProperty(RichEditPropertyEmoticonData1, param.data1);
-    format.setProperty(RichEditPropertyEmoticonData4, param.data4);
-    format.setProperty(RichEditPropertyEmoticonData3, param.data3);
-    format.setProperty(RichEditPropertyEmoticonUseNaturalSize, param.use_natural_size);
-    format.setWidth(size.width());
-    format.setHeight(size.height());
-    format.setProperty(RichEditPropertyEmoticonWidth, size.width());
-    format.setProperty(RichEditPropertyEmoticonHeight, size.height());
+    SysEmotParam absolute = param;
+    absolute.path = QFileInfo(param.path).absoluteFilePath();
+    const QSize size = GetEmoticonSize(absolute.path, absolute.use_natural_size);
+    const QTextImageFormat format = rich_edit::EmoticonFormat(absolute.path, absolute, size);
     format_list_.append(format);
     InsertSysEmot(format, size);
 }
 
 void RichEdit::InsertSysEmot(const QTextImageFormat& format, const QSize& size)
 {
-    EnsureMovie(format.name(), size);
     QTextCursor cursor = textCursor();
-    cursor.insertImage(format);
+    InsertEmoticon(cursor, format, size);
     setTextCursor(cursor);
+}
+
+void RichEdit::InsertEmoticon(QTextCursor& cursor, const QTextImageFormat& format, const QSize& size)
+{
+    EnsureMovie(format.name(), size);
+    cursor.insertImage(format);
 }
 
 QSize RichEdit::GetEmoticonSize(const QString& path, bool use_natural_size) const
@@ -133,13 +153,18 @@ QSize RichEdit::GetImageFormatSize(const QTextImageFormat& format)
 void RichEdit::EnsureMovie(const QString& path, const QSize& size)
 {
     const QUrl url(path);
-    if (movies_.contains(url)) return;
+    if (movies_.contains(url) || !IsRegularFile(path)) return;
     auto* movie = new QMovie(path, QByteArray(), this);
     movie->setCacheMode(QMovie::CacheNone);
     movie->setScaledSize(size);
     movies_.insert(url, movie);
     connect(movie, &QMovie::frameChanged, this, &RichEdit::OnFrameChanged);
-    movie->start();
+    // The first frame lays the document out again: not in the middle of a paste or drop,
+    // which is one edit of Qt's text document still open.
+    if (pasting_)
+        QTimer::singleShot(0, movie, &QMovie::start);
+    else
+        movie->start();
 }
 
 void RichEdit::OnFrameChanged(int frameNumber)
@@ -150,6 +175,20 @@ void RichEdit::OnFrameChanged(int frameNumber)
     document()->addResource(QTextDocument::ImageResource, QUrl(movie->fileName()), movie->currentPixmap());
     // Setting the wrap width to itself lays the document out and repaints it.
     setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
+}
+
+QVariant RichEdit::loadResource(int type, const QUrl& name)
+{
+    if (type == QTextDocument::ImageResource) {
+        const QFileInfo file(name.isLocalFile() ? name.toLocalFile() : name.path());
+        // Given no picture, Qt would read the file itself: it gets an empty one.
+        if (file.exists() && !file.isFile()) {
+            QImage nothing(1, 1, QImage::Format_ARGB32_Premultiplied);
+            nothing.fill(Qt::transparent);
+            return nothing;
+        }
+    }
+    return TextBrowser::loadResource(type, name);
 }
 
 void RichEdit::ClearMovie()

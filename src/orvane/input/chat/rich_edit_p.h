@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 #include <QTextCharFormat>
+#include <QTextImageFormat>
 
 // Helpers shared by the files of RichEdit.
 namespace orvane {
@@ -27,6 +29,10 @@ constexpr double kEmoticonNaturalScale = 0.8;
 constexpr int kMinimumImageSide = 40;
 // Height of the read-only picture box: in effect unbounded.
 constexpr int kReadOnlyImageBoxHeight = 10000;
+
+// The largest size at which the editor ever shows the picture at `path`: its own size,
+// raised to the minimum on either side; the minimum when it is no regular picture file.
+QSize LargestShownSize(const QString& path);
 
 // A mention's anchor is its id behind this character.
 inline const QChar kMentionMark{'@'};
@@ -56,6 +62,17 @@ inline QTextCharFormat DefaultLinkCharFormat(const QString& href)
     return format;
 }
 
+// A paragraph break in the content list.
+inline const QChar kNewLine{'\n'};
+
+inline QTextCharFormat BreakEntry()
+{
+    QTextCharFormat format;
+    format.setObjectType(RichEditTextObject);
+    format.setProperty(RichEditPropertyContent, QString(kNewLine));
+    return format;
+}
+
 inline bool IsMentionHref(const QString& href)
 {
     return href.startsWith(kMentionMark);
@@ -64,6 +81,37 @@ inline bool IsMentionHref(const QString& href)
 inline bool IsEmoticon(const QTextFormat& format)
 {
     return format.intProperty(RichEditPropertyEmoticon) == 1;
+}
+
+// The format of an emoticon shown at `size`: the picture `name`, and the record's path,
+// data strings and natural-size flag carried along.
+inline QTextImageFormat EmoticonFormat(const QString& name, const SysEmotParam& param, const QSize& size)
+{
+    QTextImageFormat format;
+    format.setName(name);
+    format.setProperty(RichEditPropertyEmoticonPath, param.path);
+    format.setProperty(RichEditPropertyEmoticon, 1);
+    format.setProperty(RichEditPropertyEmoticonData1, param.data1);
+    format.setProperty(RichEditPropertyEmoticonData4, param.data4);
+    format.setProperty(RichEditPropertyEmoticonData3, param.data3);
+    format.setProperty(RichEditPropertyEmoticonUseNaturalSize, param.use_natural_size);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    format.setProperty(RichEditPropertyEmoticonWidth, size.width());
+    format.setProperty(RichEditPropertyEmoticonHeight, size.height());
+    return format;
+}
+
+// The record an emoticon's format carries.
+inline SysEmotParam EmoticonParam(const QTextFormat& format)
+{
+    SysEmotParam param;
+    param.data1 = format.stringProperty(RichEditPropertyEmoticonData1);
+    param.path = format.stringProperty(RichEditPropertyEmoticonPath);
+    param.data3 = format.stringProperty(RichEditPropertyEmoticonData3);
+    param.data4 = format.stringProperty(RichEditPropertyEmoticonData4);
+    param.use_natural_size = format.boolProperty(RichEditPropertyEmoticonUseNaturalSize);
+    return param;
 }
 
 }  // namespace rich_edit

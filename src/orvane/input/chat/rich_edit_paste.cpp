@@ -1,24 +1,24 @@
-// Paste and drop, and the editor's copy data.
+// Paste and drop.
 //
-// Clipboard and drop data come from anywhere, so nothing in them may make the editor
-// attach a file that is not a picture, or insert a URL twice.
+// Clipboard and drop data come from anywhere. Only the editor's own copy data brings
+// pictures by path; text and markup from elsewhere go in as text, and pictures from
+// outside come only as image data or file URLs. Whatever comes is cut to the room left
+// under the length limit first and goes in as one edit: a paste of megabytes, or of a
+// paragraph of thousands of links, costs one layout and one pass of the caret rules.
 #include <orvane/input/chat/rich_edit.h>
 
 #include "rich_edit_editing_p.h"
 #include "rich_edit_p.h"
 
-#include <orvane/utils/copy_text_format_p.h>
-#include <orvane/utils/text_functions.h>
+#include <orvane/utils/text_limit_p.h>
 
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QMimeData>
 #include <QPixmap>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QScopedValueRollback>
 #include <QTextDocumentFragment>
-#include <QTextFragment>
 #include <QUrl>
 
 #include <algorithm>
@@ -28,16 +28,16 @@ namespace {
 
 const QString kPlainTextMimeType = QStringLiteral("text/plain");
 const QString kUtf8PlainTextMimeType = QStringLiteral("text/plain;charset=utf-8");
-// As Qt's own copy writes its HTML.
-const QByteArray kHtmlEncoding = QByteArrayLiteral("utf-8");
+// What Qt's own rich-text copies carry: HTML.
+const QString kQtRichTextMimeType = QStringLiteral("application/x-qrichtext");
 
 bool HasImageSuffix(const QString& path)
 {
     return QImageReader::supportedImageFormats().contains(QFileInfo(path).suffix().toLower().toLatin1());
 }
 
-// A picture by its name or by its content. Only regular files are read: opening a pipe
-// or a device would block or never end.
+// A picture by its name, or by its content when that is a regular file: opening a pipe or
+// a device would block or never end.
 bool IsPicturePath(const QString& path)
 {
     if (path.isEmpty()) return false;
@@ -59,49 +59,46 @@ bool HasPlainText(const QMimeData* source)
     return source->hasFormat(kPlainTextMimeType) || source->hasFormat(kUtf8PlainTextMimeType);
 }
 
-}  // namespace
-
-namespace rich_edit {
-
-QString GetCopyText(const QTextCursor& selection)
+bool HasMarkup(const QMimeData* source)
 {
-    const int start = selection.selectionStart();
-    const int end = selection.selectionEnd();
-    const QTextDocument* document = selection.document();
-    QString text;
-    if (!document || start == end) return text;
-    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        if (block.position() > start) text += QLatin1Char('\n');
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int from = std::max(start, fragment.position());
-            const int to = std::min(end, fragment.position() + fragment.length());
-            if (from >= to) continue;
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.objectType() == RichEditReplyObject) continue;
-            if (format.isImageFormat()) {
-                // One fragment may hold several pictures of the same format.
-                text += MarkedImage(format.toImageFormat().name()).repeated(to - from);
-                continue;
-            }
-            text += fragment.text().mid(from - fragment.position(), to - from);
-        }
-    }
+    return source->hasHtml() || source->hasFormat(kQtRichTextMimeType);
+}
+
+// Markup from outside is taken as its text: its pictures and anchors could name any file
+// or address.
+QString MarkupText(const QMimeData* source)
+{
+    const QString html =
+        source->hasHtml() ? source->html() : QString::fromUtf8(source->data(kQtRichTextMimeType));
+    QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
     return text;
 }
 
-QMimeData* CreateCopyMimeData(const QTextCursor& selection)
+// The longest start of `text` that takes at most `room` document positions, which it then
+// uses up. A "\r\n" becomes one paragraph boundary, and a character outside the basic
+// plane (two positions) is never split.
+QString TakeRoom(const QString& text, int& room)
 {
-    auto* data = new QMimeData;
-    const QTextDocumentFragment fragment(selection);
-    data->setText(fragment.toPlainText());
-    data->setHtml(fragment.toHtml(kHtmlEncoding));
-    data->setData(kCopyTextMimeType, GetCopyText(selection).toUtf8());
-    return data;
+    const int size = text.size();
+    int used = 0;
+    int taken = 0;
+    while (taken < size) {
+        const QChar character = text.at(taken);
+        const bool pair = taken + 1 < size &&
+                          ((character == QLatin1Char('\r') && text.at(taken + 1) == rich_edit::kNewLine) ||
+                           (character.isHighSurrogate() && text.at(taken + 1).isLowSurrogate()));
+        const int units = pair ? 2 : 1;
+        const int positions = pair && character.isHighSurrogate() ? 2 : 1;
+        if (used + positions > room) break;
+        used += positions;
+        taken += units;
+    }
+    room -= used;
+    return taken == size ? text : text.left(taken);
 }
 
-}  // namespace rich_edit
+}  // namespace
 
 bool RichEdit::canInsertFromMimeData(const QMimeData* source) const
 {
@@ -116,78 +113,106 @@ QMimeData* RichEdit::createMimeDataFromSelection() const
 void RichEdit::insertFromMimeData(const QMimeData* source)
 {
     if (!source) return;
+    QTextCursor cursor = textCursor();
+    int room = RoomLeft(cursor);
+    QList<QUrl> files;
     bool inserted = false;
+    const QScopedValueRollback<bool> pasting(pasting_, true);
+    cursor.beginEditBlock();
 
     if (source->hasImage()) {
-        InsertImage(GetImage(source));
+        if (room > 0 && InsertImage(cursor, GetImage(source))) --room;
         inserted = true;
     }
 
     if (source->hasUrls()) {
-        QList<QUrl> files;
         const QList<QUrl> urls = source->urls();
         for (const QUrl& url : urls) {
             const QString path = url.toLocalFile();
-            if (!path.isEmpty() && HasImageSuffix(path))
-                InsertImage(path);
-            else
+            if (path.isEmpty() || !HasImageSuffix(path)) {
                 files.append(url);  // never opened or read, only handed on
+            } else if (room > 0) {
+                InsertImage(cursor, path, QSize());
+                --room;
+            }
         }
-        // Told once the paste or drop is over: Qt's text control still works on the
-        // editor after this call, and a slot may delete the editor.
-        if (!files.isEmpty())
-            QMetaObject::invokeMethod(
-                this, [this, files]() { emit SignalSendFiles(QVariant::fromValue(files)); },
-                Qt::QueuedConnection);
         inserted = true;
     }
 
-    QString text;
-    bool has_text = true;
-    if (source->hasFormat(rich_edit::kCopyTextMimeType)) {
-        // Copied from an editor: with its pictures.
-        text = QString::fromUtf8(source->data(rich_edit::kCopyTextMimeType));
-    } else if (HasPlainText(source)) {
-        text = source->text();
-    } else if (!inserted && source->hasHtml()) {
-        // Markup from outside is taken as its text: its pictures and anchors could
-        // name any file or address.
-        text = QTextDocumentFragment::fromHtml(source->html()).toPlainText();
-        text.remove(QChar::ObjectReplacementCharacter);
-    } else {
-        has_text = false;
+    bool own = false;
+    if (source->hasFormat(rich_edit::kContentMimeType)) {
+        const QList<QTextCharFormat> content =
+            rich_edit::DecodeCopyContent(source->data(rich_edit::kContentMimeType), &own);
+        if (own) InsertCopiedContent(cursor, content, room);
     }
-    if (!has_text) {
-        if (!inserted) TextBrowser::insertFromMimeData(source);
-        return;
+    if (!own) {
+        if (HasPlainText(source))
+            InsertOutsideText(cursor, source->text(), room);
+        else if (!inserted && HasMarkup(source))
+            InsertOutsideText(cursor, MarkupText(source), room);
     }
 
-    // Plain stretches are gathered, so that a piece that stays text joins its neighbours.
-    QString plain;
-    const auto flush_plain = [this, &plain]() {
-        QTextCursor cursor = textCursor();
-        const QList<QPair<QString, bool>> pieces = GetSplitTextLinkList(plain);
-        for (const QPair<QString, bool>& piece : pieces) {
-            if (piece.first.isEmpty()) continue;
-            cursor.insertText(piece.first,
-                              piece.second ? rich_edit::AnchorCharFormat(piece.first) : QTextCharFormat());
+    // One edit: one undo step and one text change, so the "@" search and the caret rules
+    // run once, for the caret where the paste ends.
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+
+    // Told once the paste or drop is over: Qt's text control still works on the editor
+    // after this call, and a slot may delete the editor.
+    if (!files.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, files]() { emit SignalSendFiles(QVariant::fromValue(files)); },
+            Qt::QueuedConnection);
+}
+
+int RichEdit::RoomLeft(const QTextCursor& cursor) const
+{
+    // A limit below 0 leaves no room, as TextBrowser's cut does.
+    const int room =
+        std::max(0, MaxLength()) - EndPosition(document()) + cursor.selectionEnd() - cursor.selectionStart();
+    return std::max(0, room);
+}
+
+void RichEdit::InsertCopiedContent(QTextCursor& cursor, const QList<QTextCharFormat>& content, int& room)
+{
+    for (const QTextCharFormat& entry : content) {
+        if (room <= 0) return;
+        if (entry.objectType() == RichEditTextObject) {
+            const QString text = TakeRoom(entry.stringProperty(RichEditPropertyContent), room);
+            if (text.isEmpty()) continue;
+            // Copied text stays what it was: plain text is not searched for addresses, and a
+            // link or mention keeps its href and its text.
+            const QString href = entry.anchorHref();
+            cursor.insertText(text, href.isEmpty() ? QTextCharFormat() : rich_edit::AnchorCharFormat(href));
+            continue;
         }
-        setTextCursor(cursor);
-        plain.clear();
-    };
-    const QList<QPair<QString, bool>> pieces = SplitCopyText(text);
-    for (const QPair<QString, bool>& piece : pieces) {
-        if (!piece.second) {
-            plain += piece.first;
-        } else if (IsPicturePath(piece.first)) {
-            if (!plain.isEmpty()) flush_plain();
-            InsertImage(piece.first);
+        const QTextImageFormat image = entry.toImageFormat();
+        if (!IsPicturePath(image.name())) continue;
+        --room;
+        // A carried size is kept only where the editor could have shown the picture so:
+        // data from anywhere could ask for any size, and the picture is drawn at it.
+        QSize size(int(image.width()), int(image.height()));
+        const QSize largest = rich_edit::LargestShownSize(image.name());
+        if (size.width() > largest.width() || size.height() > largest.height()) size = QSize();
+        if (rich_edit::IsEmoticon(image)) {
+            const SysEmotParam param = rich_edit::EmoticonParam(image);
+            const QSize shown = size.isEmpty() ? GetEmoticonSize(image.name(), param.use_natural_size) : size;
+            InsertEmoticon(cursor, rich_edit::EmoticonFormat(image.name(), param, shown), shown);
         } else {
-            // Not a picture: the marked text stays as it was written.
-            plain += MarkedImage(piece.first);
+            InsertImage(cursor, image.name(), size);
         }
     }
-    if (!plain.isEmpty()) flush_plain();
+}
+
+void RichEdit::InsertOutsideText(QTextCursor& cursor, const QString& text, int& room)
+{
+    // Cut first, so that only what fits is searched for web addresses.
+    const QList<QPair<QString, bool>> pieces = GetSplitTextLinkList(TakeRoom(text, room));
+    for (const QPair<QString, bool>& piece : pieces) {
+        if (piece.first.isEmpty()) continue;
+        cursor.insertText(piece.first,
+                          piece.second ? rich_edit::AnchorCharFormat(piece.first) : QTextCharFormat());
+    }
 }
 
 }  // namespace orvane

@@ -13,9 +13,11 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -49,12 +51,21 @@ ImageHit FindImageAt(const QTextEdit* edit, const QPoint& point)
 
 namespace {
 
-const QString kLocalFileScheme = QStringLiteral("file");
 const QString kWebPrefix = QStringLiteral("www.");
 const QString kWebScheme = QStringLiteral("http://");
 
-// What a clicked link opens in the desktop's handler: a web link as it is, a "www."
-// address as http; nothing for a local file or a link without scheme (a mention).
+// Links come from message content that a peer wrote: only these schemes reach the
+// desktop's handler. Any other (local files, shares, handlers that other programs
+// registered, mentions without scheme) is the host's to open, from anchorClicked().
+bool IsOpenableScheme(const QString& scheme)
+{
+    static const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https"),
+                                        QStringLiteral("ftp"), QStringLiteral("mailto")};
+    return schemes.contains(scheme, Qt::CaseInsensitive);
+}
+
+// What a clicked link opens in the desktop's handler: a link of an openable scheme as it
+// is, a "www." address as http; nothing for any other.
 QUrl GetOpenableUrl(const QUrl& link)
 {
     // "www.host:8080" would read as scheme "www.host", so the prefix is tested on the text.
@@ -63,10 +74,7 @@ QUrl GetOpenableUrl(const QUrl& link)
         const QUrl web(kWebScheme + text);
         return web.isValid() && !web.host().isEmpty() ? web : QUrl();
     }
-    if (link.scheme().isEmpty() || link.isLocalFile() ||
-        link.scheme().compare(kLocalFileScheme, Qt::CaseInsensitive) == 0)
-        return {};
-    return link;
+    return IsOpenableScheme(link.scheme()) ? link : QUrl();
 }
 
 }  // namespace
@@ -88,7 +96,9 @@ void RichEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const rich_edit::ImageHit hit = rich_edit::FindImageAt(this, event->pos());
     if (hit.moved) setTextCursor(hit.cursor);
-    if (hit.hit) {
+    // A pipe or device named like a picture would block the viewer that reads it.
+    const QFileInfo file(hit.image.name());
+    if (hit.hit && (file.isFile() || !file.exists())) {
         ImageViewer* viewer = GetImageViewer();
         viewer->SetImagePath(hit.image.name());
         viewer->show();

@@ -5,10 +5,6 @@
 // still happens.
 //
 // The example theme is loaded as a host loads it.
-//
-// Rows marked as awaiting a mend run only with ORVANE_DELETE_SWEEP_AWAITING set: on the
-// current code they crash the whole program under the sanitizers, and they are switched
-// on for good, by dropping the mark, once those widgets are mended.
 #include "delete_from_signal_scene.h"
 #include "support/calendar_cells.h"
 
@@ -23,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -53,7 +50,6 @@ extern "C" const char* __asan_default_options()
 
 namespace {
 
-constexpr char kAwaitingVariable[] = "ORVANE_DELETE_SWEEP_AWAITING";
 const QRect kFieldGeometry(20, 200, 220, 36);
 const QPoint kPopupAt(200, 160);
 const QSize kPopupSize(200, 200);
@@ -124,14 +120,14 @@ void UxCheckButtonChanged(Scene& s)
 
 // --- Input fields ---------------------------------------------------------------------
 
-void SearchBlockCountChanged(Scene& s)
+void SearchBlockCountChanged(Scene& s, Qt::Key key)
 {
     auto* field = ShownField<SearchBlockLineEdit>(s);
     field->AppendBlock(QStringLiteral("chip"), QString());
     s.Watch(field, &SearchBlockLineEdit::sgnBlockCountChanged);
-    s.act = [field] {
+    s.act = [field, key] {
         UserClick(field->GetLineEdit());
-        KeyIn(field, Qt::Key_Backspace);
+        KeyIn(field, key);
     };
 }
 
@@ -145,31 +141,6 @@ void UxLineEditFrameCleared(Scene& s)
         QTRY_VERIFY(clear->isVisible());
         UserClick(clear);
     };
-}
-
-template <typename Field, typename Signal>
-void LineEditSignal(Scene& s, Signal signal, bool press_elsewhere)
-{
-    auto* field = ShownField<Field>(s);
-    QPointer<QPushButton> other = Bystander(s);
-    auto clicks = std::make_shared<QSignalSpy>(other.data(), &QPushButton::clicked);
-    s.Watch(field, signal);
-    s.act = [field, other, press_elsewhere] {
-        UserClick(field->GetLineEdit());
-        if (press_elsewhere) UserClick(other);
-    };
-    // A focus change never stops the press that caused it.
-    s.rest = [other, clicks, press_elsewhere] {
-        if (press_elsewhere && other) QCOMPARE(clicks->count(), 1);
-    };
-}
-
-template <typename Field, typename Param>
-Field* ComboField(Scene& s, const Param& param)
-{
-    auto* field = ShownField<Field>(s);
-    field->InitComboLineEdit(param);
-    return field;
 }
 
 ComboLineEditPopup::ComboLineEditParam SingleLineChoices()
@@ -187,6 +158,79 @@ DoubleLineItemComboPopup::DoubleLineItemParam DoubleLineChoices()
     param.items = {{1, {QStringLiteral("one"), QStringLiteral("first")}},
                    {2, {QStringLiteral("two"), QStringLiteral("second")}}};
     return param;
+}
+
+// What a field holds before the user comes to it.
+void Prepare(QWidget*) {}
+void Prepare(ComboLineEdit* field)
+{
+    field->InitComboLineEdit(SingleLineChoices());
+}
+void Prepare(DoubleLineItemComboLineEdit* field)
+{
+    field->InitComboLineEdit(DoubleLineChoices());
+}
+void Prepare(DateEditWidget* field)
+{
+    field->SetMinDate(kShownDay.addYears(-1));
+    field->SetMaxDate(kShownDay.addYears(1));
+    field->SetDate(kShownDay);
+}
+
+// What follows the press on the field.
+enum class Then {
+    Nothing,
+    // A press on another widget, which goes on to it: a focus change never stops a press.
+    PressElsewhere,
+    // The same once the popup that the press on the field opened shows. That popup takes
+    // the press that closes it, by design, so the check that the press goes on does not
+    // apply; the date field's focus leaves with its picker.
+    PressElsewhereOverPopup,
+    // As above, then a second press elsewhere, which goes on: a combo field's focus leaves
+    // on a press that the field sees, and its popup took the first one.
+    PressElsewhereOverPopupAndAgain,
+    // Another window activated while that popup shows, which closes a popup that closes on
+    // deactivation (the date picker), and the date field's focus leaves with it.
+    OtherWindowActivatedOverPopup,
+};
+
+template <typename Field, typename Signal>
+void LineEditSignal(Scene& s, Signal signal, Then then)
+{
+    auto* field = ShownField<Field>(s);
+    Prepare(field);
+    QPointer<QPushButton> other = Bystander(s);
+    auto clicks = std::make_shared<QSignalSpy>(other.data(), &QPushButton::clicked);
+    s.Watch(field, signal);
+    s.act = [field, other, then] {
+        UserClick(field->GetLineEdit());
+        if (then == Then::Nothing) return;
+        if (then != Then::PressElsewhere) {
+            // The date field makes its picker at the first opening.
+            QTRY_VERIFY(ShownAndExposed(field->template findChild<Popup*>()));
+            auto* popup = field->template findChild<Popup*>();
+            if (then == Then::OtherWindowActivatedOverPopup) {
+                QTRY_VERIFY(popup->isActiveWindow());
+                return field->window()->activateWindow();
+            }
+            UserClick(other);
+            if (then == Then::PressElsewhereOverPopup) return;
+            QTRY_VERIFY(!popup->isVisible());
+        }
+        UserClick(other);
+    };
+    const bool press_goes_on = then == Then::PressElsewhere || then == Then::PressElsewhereOverPopupAndAgain;
+    s.rest = [other, clicks, press_goes_on] {
+        if (press_goes_on && other) QCOMPARE(clicks->count(), 1);
+    };
+}
+
+template <typename Field, typename Param>
+Field* ComboField(Scene& s, const Param& param)
+{
+    auto* field = ShownField<Field>(s);
+    field->InitComboLineEdit(param);
+    return field;
 }
 
 // How the user ends a combo popup.
@@ -242,13 +286,6 @@ void ComboFieldChanged(Scene& s, const Param& param)
     s.act = [field] { OpenAndEnd<Field, PopupType>(field, ComboEnd::Choice); };
 }
 
-void ComboFieldClicked(Scene& s)
-{
-    auto* field = ComboField<ComboLineEdit>(s, SingleLineChoices());
-    s.Watch(field, &ComboLineEdit::LineEditClicked);
-    s.act = [field] { UserClick(field); };
-}
-
 // --- Selectors --------------------------------------------------------------------------
 
 const QList<QPair<int, QString>> kChoices = {{1, QStringLiteral("one")}, {2, QStringLiteral("two")}};
@@ -276,24 +313,36 @@ void SelectorSignal(Scene& s, Signal signal, bool choose)
 
 // --- Popups, panels, dialogs and windows -----------------------------------------------
 
-enum class PopupEnd { OutsidePress, Escape };
+// Offscreen, activating another window of the application deactivates the popup's own
+// window; nothing a user does there deactivates the whole application.
+enum class PopupEnd { OutsidePress, Escape, OtherWindowActivated };
 
 void PopupWillClose(Scene& s, PopupEnd end)
 {
     auto* popup = new Popup(s.Host());
     popup->SetContentWidget(new QWidget);
+    popup->SetDeactivateClose(end == PopupEnd::OtherWindowActivated);
     s.window->show();
     popup->setGeometry(QRect(s.window->geometry().topLeft() + kPopupAt, kPopupSize));
     QPointer<QPushButton> other = Bystander(s);
     auto clicks = std::make_shared<QSignalSpy>(other.data(), &QPushButton::clicked);
     s.Watch(popup, &Popup::SignalWillClose);
-    s.act = [popup, other, end] {
+    s.act = [popup, host = s.window, other, end] {
         popup->show();
         QVERIFY(ShownAndExposed(popup));
-        if (end == PopupEnd::Escape)
-            KeyIn(popup, Qt::Key_Escape);
-        else
-            UserClick(other);
+        switch (end) {
+            case PopupEnd::OutsidePress:
+                UserClick(other);
+                break;
+            case PopupEnd::Escape:
+                KeyIn(popup, Qt::Key_Escape);
+                break;
+            case PopupEnd::OtherWindowActivated:
+                popup->activateWindow();
+                QTRY_VERIFY(popup->isActiveWindow());
+                host->activateWindow();
+                break;
+        }
     };
     // The press that closes the popup is swallowed, whatever the slot did.
     s.rest = [other, clicks] {
@@ -516,17 +565,34 @@ void DatePickerSelected(Scene& s, bool bottom_visible)
     };
 }
 
-void DateFieldChanged(Scene& s)
+// How the user changes the field's date.
+enum class DateChange { Ok, Day, ClearButton };
+
+void DateFieldChanged(Scene& s, DateChange change)
 {
     auto* field = ShownField<DateEditWidget>(s);
-    field->SetMinDate(kShownDay.addYears(-1));
-    field->SetMaxDate(kShownDay.addYears(1));
-    field->SetDate(kShownDay);
+    Prepare(field);
     s.Watch(field, &DateEditWidget::sgnDateChanged);
-    s.act = [field] {
+    s.act = [field, change] {
         UserClick(field);
         QTRY_VERIFY(field->findChild<DatePicker*>());
-        ConfirmDay(field->findChild<DatePicker*>(), true);
+        auto* picker = field->findChild<DatePicker*>();
+        switch (change) {
+            case DateChange::Ok:
+                return ConfirmDay(picker, true);
+            case DateChange::Day:
+                // The picker is the field's from its first opening on, and a host may
+                // hide its bottom row then.
+                picker->SetBottomVisible(false);
+                return ConfirmDay(picker, false);
+            case DateChange::ClearButton:
+                // Escape keeps the focus state, and with it the clear button.
+                QTRY_VERIFY(ShownAndExposed(picker));
+                KeyIn(picker, Qt::Key_Escape);
+                QTRY_VERIFY(!picker->isVisible());
+                QTRY_VERIFY(field->GetClearButton()->isVisible());
+                return UserClick(field->GetClearButton());
+        }
     };
 }
 
@@ -688,17 +754,30 @@ void UxMenuRowClicked(Scene& s)
 using Build = std::function<void(Scene&)>;
 
 struct Row {
-    const char* name;
+    std::string name;
     Build build;
-    bool awaiting_mend = false;
 };
 
-const std::vector<Row>& Rows()
+// The focus and click signals that every field inherits from LineEdit, on LineEdit and on
+// each subclass whose own filter or press handling runs beside LineEdit's.
+template <typename Field>
+void AddLineEditRows(std::vector<Row>& rows, const std::string& field, Then focus_out)
+{
+    rows.push_back({field + " LineEditClicked",
+                    [](Scene& s) { LineEditSignal<Field>(s, &Field::LineEditClicked, Then::Nothing); }});
+    rows.push_back({field + " LineEditFocusIn",
+                    [](Scene& s) { LineEditSignal<Field>(s, &Field::LineEditFocusIn, Then::Nothing); }});
+    rows.push_back({field + " LineEditFocusOut", [focus_out](Scene& s) {
+                        LineEditSignal<Field>(s, &Field::LineEditFocusOut, focus_out);
+                    }});
+}
+
+std::vector<Row> MakeRows()
 {
     using SL = ComboLineEditPopup;
     using DL = DoubleLineItemComboPopup;
     using DLField = DoubleLineItemComboLineEdit;
-    static const std::vector<Row> rows = {
+    std::vector<Row> rows = {
         {"UxLabel SignalClicked", UxLabelClicked},
         {"Button pressed", [](Scene& s) { ButtonSignal<Button>(s, &QPushButton::pressed, false); }},
         {"Button released", [](Scene& s) { ButtonSignal<Button>(s, &QPushButton::released, false); }},
@@ -708,26 +787,23 @@ const std::vector<Row>& Rows()
         {"UxButton clicked", [](Scene& s) { ButtonSignal<UxButton>(s, &QPushButton::clicked, false); }},
         {"UxCheckButton SignalCheckStateChanged", UxCheckButtonChanged},
 
-        {"SearchBlockLineEdit sgnBlockCountChanged", SearchBlockCountChanged},
+        {"SearchBlockLineEdit sgnBlockCountChanged from Backspace",
+         [](Scene& s) { SearchBlockCountChanged(s, Qt::Key_Backspace); }},
+        {"SearchBlockLineEdit sgnBlockCountChanged from Delete",
+         [](Scene& s) { SearchBlockCountChanged(s, Qt::Key_Delete); }},
         {"UxLineEditFrame clear button clicked", UxLineEditFrameCleared},
-        {"LineEdit LineEditClicked",
-         [](Scene& s) { LineEditSignal<LineEdit>(s, &LineEdit::LineEditClicked, false); }},
-        {"LineEdit LineEditFocusIn",
-         [](Scene& s) { LineEditSignal<LineEdit>(s, &LineEdit::LineEditFocusIn, false); }},
-        {"LineEdit LineEditFocusOut",
-         [](Scene& s) { LineEditSignal<LineEdit>(s, &LineEdit::LineEditFocusOut, true); }},
         {"LineEditWithButton LineEditFocusIn",
          [](Scene& s) {
-             LineEditSignal<LineEditWithButton>(s, &LineEditWithButton::LineEditFocusIn, false);
+             LineEditSignal<LineEditWithButton>(s, &LineEditWithButton::LineEditFocusIn, Then::Nothing);
          }},
         {"LineEditWithButton LineEditFocusOut",
          [](Scene& s) {
-             LineEditSignal<LineEditWithButton>(s, &LineEditWithButton::LineEditFocusOut, true);
+             LineEditSignal<LineEditWithButton>(s, &LineEditWithButton::LineEditFocusOut,
+                                                Then::PressElsewhere);
          }},
 
         {"ComboLineEdit UpdateComboLineEdit",
          [](Scene& s) { ComboFieldChanged<ComboLineEdit, SL>(s, SingleLineChoices()); }},
-        {"ComboLineEdit LineEditClicked", ComboFieldClicked},
         {"ComboLineEditPopup SelectComplete",
          [](Scene& s) {
              ComboPopupSignal<ComboLineEdit, SL>(s, SingleLineChoices(), &SL::SelectComplete,
@@ -760,6 +836,10 @@ const std::vector<Row>& Rows()
          [](Scene& s) {
              ComboPopupSignal<DLField, DL>(s, DoubleLineChoices(), &DL::CancelSelect, ComboEnd::OutsidePress);
          }},
+        {"DoubleLineItemComboPopup CancelSelect on Escape",
+         [](Scene& s) {
+             ComboPopupSignal<DLField, DL>(s, DoubleLineChoices(), &DL::CancelSelect, ComboEnd::Escape);
+         }},
 
         {"UxSelectorButton SignalItemSelected",
          [](Scene& s) { SelectorSignal<UxSelectorButton>(s, &UxSelectorButton::SignalItemSelected, true); }},
@@ -769,6 +849,8 @@ const std::vector<Row>& Rows()
         {"Popup SignalWillClose on a press outside",
          [](Scene& s) { PopupWillClose(s, PopupEnd::OutsidePress); }},
         {"Popup SignalWillClose on Escape", [](Scene& s) { PopupWillClose(s, PopupEnd::Escape); }},
+        {"Popup SignalWillClose on another window's activation",
+         [](Scene& s) { PopupWillClose(s, PopupEnd::OtherWindowActivated); }},
         {"FloatingFrame SignalHide from the close button",
          [](Scene& s) { FloatingFrameHides(s, PanelEnd::CloseButton); }},
         {"FloatingFrame SignalHide on a press outside",
@@ -798,31 +880,52 @@ const std::vector<Row>& Rows()
          [](Scene& s) { UxWindowSignal(s, &UxWindow::SignalClosed, WindowEnd::Escape); }},
         {"UxWindow SignalClosed on a press outside",
          [](Scene& s) { UxWindowSignal(s, &UxWindow::SignalClosed, WindowEnd::OutsidePress); }},
+        // A popup UxWindow also closes when the whole application is deactivated, which
+        // nothing a user does offscreen brings about (another window's activation leaves
+        // the application active): that way of closing has no row.
         {"UxWindow of its own SignalClosed on Escape in the host",
          [](Scene& s) { DetachedUxWindowClosed(s, WindowEnd::Escape); }},
         {"UxWindow of its own SignalClosed on a press in the host",
          [](Scene& s) { DetachedUxWindowClosed(s, WindowEnd::OutsidePress); }},
         {"Window CloseButtonClicked", WindowCloseButton},
 
+        {"ListViewPopup ItemMouseButtonRelease", ListViewPopupReleased},
+        {"LanguageSelectorPopup ItemMouseButtonRelease", LanguageSelectorReleased},
+
+        {"DatePicker DateSelected from OK", [](Scene& s) { DatePickerSelected(s, true); }},
+        {"DatePicker DateSelected from a day", [](Scene& s) { DatePickerSelected(s, false); }},
+        {"DateEditWidget sgnDateChanged from OK", [](Scene& s) { DateFieldChanged(s, DateChange::Ok); }},
+        {"DateEditWidget sgnDateChanged from a day", [](Scene& s) { DateFieldChanged(s, DateChange::Day); }},
+        {"DateEditWidget sgnDateChanged from the clear button",
+         [](Scene& s) { DateFieldChanged(s, DateChange::ClearButton); }},
+
         {"Menu MenuItemClicked", [](Scene& s) { MenuSignal(s, &Menu::MenuItemClicked, false); }},
+        {"Menu MenuItemClicked in a submenu", [](Scene& s) { MenuSignal(s, &Menu::MenuItemClicked, true); }},
         {"Menu SignalWillClose on a click", [](Scene& s) { MenuSignal(s, &Menu::SignalWillClose, false); }},
+        {"Menu SignalWillClose on a press outside", MenuPressedOutside},
         {"MenuItem clicked", MenuRowClicked},
         {"UxMenu SignalItemClicked", [](Scene& s) { UxMenuSignal(s, &UxMenu::SignalItemClicked, false); }},
+        {"UxMenu SignalItemClicked in a submenu",
+         [](Scene& s) { UxMenuSignal(s, &UxMenu::SignalItemClicked, true); }},
         {"UxMenu SignalItemChanged", [](Scene& s) { UxMenuSignal(s, &UxMenu::SignalItemChanged, false); }},
         {"UxMenuItem SignalItemClicked", UxMenuRowClicked},
-
-        // Awaiting their mends.
-        {"ListViewPopup ItemMouseButtonRelease", ListViewPopupReleased, true},
-        {"LanguageSelectorPopup ItemMouseButtonRelease", LanguageSelectorReleased, true},
-        {"DatePicker DateSelected from OK", [](Scene& s) { DatePickerSelected(s, true); }, true},
-        {"DatePicker DateSelected from a day", [](Scene& s) { DatePickerSelected(s, false); }, true},
-        {"DateEditWidget sgnDateChanged", DateFieldChanged, true},
-        {"Menu MenuItemClicked in a submenu", [](Scene& s) { MenuSignal(s, &Menu::MenuItemClicked, true); },
-         true},
-        {"Menu SignalWillClose on a press outside", MenuPressedOutside, true},
-        {"UxMenu SignalItemClicked in a submenu",
-         [](Scene& s) { UxMenuSignal(s, &UxMenu::SignalItemClicked, true); }, true},
     };
+    AddLineEditRows<LineEdit>(rows, "LineEdit", Then::PressElsewhere);
+    AddLineEditRows<PasswordLineEdit>(rows, "PasswordLineEdit", Then::PressElsewhere);
+    AddLineEditRows<SearchBlockLineEdit>(rows, "SearchBlockLineEdit", Then::PressElsewhere);
+    AddLineEditRows<DateEditWidget>(rows, "DateEditWidget", Then::PressElsewhereOverPopup);
+    rows.push_back({"DateEditWidget LineEditFocusOut on another window's activation", [](Scene& s) {
+                        LineEditSignal<DateEditWidget>(s, &DateEditWidget::LineEditFocusOut,
+                                                       Then::OtherWindowActivatedOverPopup);
+                    }});
+    AddLineEditRows<ComboLineEdit>(rows, "ComboLineEdit", Then::PressElsewhereOverPopupAndAgain);
+    AddLineEditRows<DLField>(rows, "DoubleLineItemComboLineEdit", Then::PressElsewhereOverPopupAndAgain);
+    return rows;
+}
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = MakeRows();
     return rows;
 }
 
@@ -861,12 +964,10 @@ void TestDeleteFromSignal::slotDeletes_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<Target>("target");
-    const bool awaiting = qEnvironmentVariableIsSet(kAwaitingVariable);
     const std::vector<Row>& rows = Rows();
     for (int i = 0; i < int(rows.size()); ++i) {
-        if (rows[i].awaiting_mend && !awaiting) continue;
-        QTest::addRow("%s / emitter", rows[i].name) << i << Target::Emitter;
-        QTest::addRow("%s / window", rows[i].name) << i << Target::Window;
+        QTest::addRow("%s / emitter", rows[i].name.c_str()) << i << Target::Emitter;
+        QTest::addRow("%s / window", rows[i].name.c_str()) << i << Target::Window;
     }
 }
 

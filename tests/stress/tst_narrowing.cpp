@@ -2,13 +2,15 @@
 // large, then as small as it allows, and brought back. The small window must be as small
 // as a fresh window of the widget allows, not held at a size it had earlier, and the
 // widget must follow the window down and back. Widgets that are windows of their own
-// (dialogs, popups, the library's shared windows) are the window.
+// (dialogs, popups, the library's shared windows) are the window. The example theme is
+// loaded as a host loads it.
 #include "stress/widget_table.h"
 
 #include <orvane/orvane.h>
 
 #include <QApplication>
 #include <QDebug>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -45,11 +47,12 @@ private slots:
 
 void TestNarrowing::initTestCase()
 {
-    // The start of a host.
+    // The start of a host, with the example theme compiled in.
     ComponentEngineContext context;
     InitComponents(context);
     SkinManager* skin = SkinManager::GetInstance();
     qApp->setStyleSheet(skin->GetSkin());
+    QVERIFY(QFile::exists(QStringLiteral(":/colors.ini")));
 }
 
 void TestNarrowing::narrowAndBack_data()

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -92,6 +93,7 @@ bool Popup::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress:
             return watched == this && HandleOwnEvent(event);
         case QEvent::Hide:
+            if (watched == this) close_after_deactivation_ = false;
             NoteMenuClosedByPress(watched);
             return false;
         case QEvent::MouseButtonRelease:
@@ -117,10 +119,19 @@ bool Popup::HandleOwnEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowDeactivate) {
         if (!deactivate_close_ || !isTopState() || !isVisible()) return false;
-    } else {
-        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !isVisible() || !isTopState())
-            return false;
+        // Qt goes on to tell this window of its activation change after the deactivation,
+        // and a slot of SignalWillClose may delete it: close once that delivery is over,
+        // unless the popup has been hidden meanwhile (shown again, it is a fresh show).
+        close_after_deactivation_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!close_after_deactivation_) return;
+            close_after_deactivation_ = false;
+            close();
+        });
+        return true;
     }
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !isVisible() || !isTopState())
+        return false;
     close();
     return true;
 }

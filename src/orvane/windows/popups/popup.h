@@ -32,7 +32,11 @@ namespace orvane {
 // popup.
 //
 // Closing is close(): the popup is hidden, not deleted, and emits SignalWillClose(),
-// whose slots may delete it. A hidden popup is never closed again by these rules.
+// whose slots may delete the popup or its window. A hidden popup is never closed again
+// by these rules. The close on the own window's deactivation comes one event-loop turn
+// after the (consumed) deactivation, once Qt has finished telling the window of its
+// activation change, so that a slot may delete the popup there too; a popup hidden in
+// between is not closed again.
 //
 // Object names for style sheets: "container_" (the body, 400 x 300 at start). Its
 // layout is named "main_layout_" (spacing 0, no margins).
@@ -71,6 +75,9 @@ private:
     // this one; a menu of this popup that the press being delivered has closed still
     // counts as open for the overlay rule.
     bool menu_closed_by_press_ = false;
+    // The popup's window lost activation and the popup closes once Qt has delivered that
+    // change; hiding it first cancels the close.
+    bool close_after_deactivation_ = false;
 };
 
 }  // namespace orvane

@@ -72,7 +72,7 @@ class ReplyTextObject;
 // inserted as pictures, other URLs go to the host by SignalSendFiles and are never opened
 // or read; text keeps its web addresses as links. Only the editor's own copy data brings
 // pictures by path. Text and markup from anywhere else (HTML, Qt's
-// "application/x-qrichtext") go in as their text, "[img]" markers and <img> elements
+// "application/x-qrichtext") go in as their text, "[img]" markers and image elements
 // included: they could name any file on the disk. Nothing that is not a regular file is
 // ever opened, whatever its name: a named pipe would block the editor. What comes in is
 // first cut to the room left under the length limit, so that the text after the caret

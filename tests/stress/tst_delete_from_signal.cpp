@@ -131,6 +131,18 @@ void SearchBlockCountChanged(Scene& s, Qt::Key key)
     };
 }
 
+// A letter typed with a search delay: the report comes later, from the field's timer.
+void SearchTriggered(Scene& s, int delay_ms)
+{
+    auto* field = ShownField<SearchLineEdit>(s);
+    field->SetTriggerDelayTimeMs(delay_ms);
+    s.Watch(field, &SearchLineEdit::sgnTriggerSearch);
+    s.act = [field] {
+        UserClick(field->GetLineEdit());
+        KeyIn(field, Qt::Key_A);
+    };
+}
+
 void UxLineEditFrameCleared(Scene& s)
 {
     auto* frame = ShownField<UxLineEditFrame>(s);
@@ -791,6 +803,8 @@ std::vector<Row> MakeRows()
          [](Scene& s) { SearchBlockCountChanged(s, Qt::Key_Backspace); }},
         {"SearchBlockLineEdit sgnBlockCountChanged from Delete",
          [](Scene& s) { SearchBlockCountChanged(s, Qt::Key_Delete); }},
+        {"SearchLineEdit sgnTriggerSearch with a delay of 0", [](Scene& s) { SearchTriggered(s, 0); }},
+        {"SearchLineEdit sgnTriggerSearch with a delay of 50", [](Scene& s) { SearchTriggered(s, 50); }},
         {"UxLineEditFrame clear button clicked", UxLineEditFrameCleared},
         {"LineEditWithButton LineEditFocusIn",
          [](Scene& s) {

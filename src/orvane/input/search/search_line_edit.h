@@ -16,11 +16,11 @@ namespace orvane {
 // change and with the last text. A delay of 0 reports on the next turn of the event
 // loop.
 //
-// Without a delay the report goes out from inside the edit's own handling of the key
-// that changed the text, and Qt goes on using the edit afterwards: a slot connected to
-// sgnTriggerSearch must not delete the field or its window outright, but with
-// deleteLater(). With a delay of 0 or more the report comes from a timer, and a slot may
-// delete either.
+// Without a delay the report goes out from inside whatever changed the text (the edit's
+// handling of a key, a paste or a drop, or a call that sets the text), and Qt goes on
+// using the edit afterwards: a slot connected to sgnTriggerSearch must not delete the
+// field or its window outright, but with deleteLater(). With a delay of 0 or more the
+// report comes from a timer, and a slot may delete either.
 class ORVANE_EXPORT SearchLineEdit : public LineEdit {
     Q_OBJECT
 public:

@@ -33,7 +33,8 @@ class ImageViewerToolBar;
 // made. The toast shows the scale as a whole percentage, truncated. Rotation turns in
 // steps of 45 degrees about the centre and carries over to the next picture. A picture
 // larger than the viewport is moved by dragging it; the scroll bars never show. An
-// unreadable file shows nothing, at 100%.
+// unreadable file shows nothing, at 100%; so does an entry that is not a regular file (a
+// folder, or a link to a named pipe or a device), which keeps its page but is never read.
 //
 // Copy and save act on the picture shown, as it was read from its file (neither scale
 // nor rotation applied), and only on one that came from a file: after SetImage(), or

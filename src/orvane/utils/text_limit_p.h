@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QTextDocument;
 class QTextEdit;
 
@@ -14,6 +15,13 @@ namespace orvane {
 // that second call finds nothing to cut.
 bool CutTextToLength(QTextDocument* document, int max_length);
 bool CutTextToLength(QTextEdit* edit, int max_length);
+
+// How many leading characters (UTF-16 units) of `text` a plain-text insertion can take
+// within `room` document positions: a "\r\n" becomes one block separator, every other
+// character takes one position, and neither a "\r\n" nor a pair of surrogates is split.
+// `used`, when given, receives the positions they take. For editors that cut what they
+// insert beforehand, so that a megabyte costs no more than what fits.
+int CharactersWithin(const QString& text, int room, int* used = nullptr);
 
 // The document's end position: its characters, counting the separators between blocks,
 // the figure the limit above is measured in.

@@ -48,21 +48,6 @@ bool ReadsTrue(const QWidget* widget, const char* name)
     return widget->property(name).toBool();
 }
 
-// How many leading characters of `text` a plain-text insertion turns into at most one
-// document position more than `room`: "\r\n" becomes one block separator, which is never
-// split, and every other character takes one position. Counted without adding to `room`,
-// which may be the largest int.
-int CharactersReachingPast(const QString& text, int room)
-{
-    int characters = 0;
-    for (int taken = 0; characters < text.size() && taken <= room; ++taken) {
-        const bool crlf = text.at(characters) == QLatin1Char('\r') && characters + 1 < text.size() &&
-                          text.at(characters + 1) == QLatin1Char('\n');
-        characters += crlf ? 2 : 1;
-    }
-    return characters;
-}
-
 // The width the document's text takes when no line is wrapped, measured on a copy so that
 // the document shown keeps its layout.
 qreal UnwrappedIdealWidth(const QTextDocument* document)
@@ -91,19 +76,23 @@ void TextBrowser::SetText(const QString& text)
 {
     clear();
     // All pieces go in as one edit, so the paragraph is laid out once and the text changes
-    // once. Only what reaches one position past the limit is inserted: the rest would be
-    // cut anyway, and that one position lets the cut keep a pair of surrogates whole.
+    // once. Only what fits under the limit is inserted, and nothing after a plain piece
+    // that did not fit whole; an address is inserted whole and cut at the end with the
+    // rest, as the length limit cuts any text.
     const int limit = qMax(0, max_length_);
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     const QList<QPair<QString, bool>> pieces = GetSplitTextLinkList(text);
     for (const QPair<QString, bool>& piece : pieces) {
         const int room = limit - cursor.position();
-        if (room < 0) break;
-        if (piece.second)
+        if (room <= 0) break;
+        if (piece.second) {
             cursor.insertHtml(AsHtml(piece.first));
-        else
-            cursor.insertText(piece.first.left(CharactersReachingPast(piece.first, room)));
+            continue;
+        }
+        const int fitting = CharactersWithin(piece.first, room);
+        cursor.insertText(piece.first.left(fitting));
+        if (fitting < piece.first.size()) break;
     }
     CutTextToLength(document(), limit);
     cursor.endEditBlock();

@@ -76,26 +76,13 @@ QString MarkupText(const QMimeData* source)
 }
 
 // The longest start of `text` that takes at most `room` document positions, which it then
-// uses up. A "\r\n" becomes one paragraph boundary, and a character outside the basic
-// plane (two positions) is never split.
+// uses up.
 QString TakeRoom(const QString& text, int& room)
 {
-    const int size = text.size();
     int used = 0;
-    int taken = 0;
-    while (taken < size) {
-        const QChar character = text.at(taken);
-        const bool pair = taken + 1 < size &&
-                          ((character == QLatin1Char('\r') && text.at(taken + 1) == rich_edit::kNewLine) ||
-                           (character.isHighSurrogate() && text.at(taken + 1).isLowSurrogate()));
-        const int units = pair ? 2 : 1;
-        const int positions = pair && character.isHighSurrogate() ? 2 : 1;
-        if (used + positions > room) break;
-        used += positions;
-        taken += units;
-    }
+    const int taken = CharactersWithin(text, room, &used);
     room -= used;
-    return taken == size ? text : text.left(taken);
+    return taken == text.size() ? text : text.left(taken);
 }
 
 }  // namespace

@@ -180,9 +180,8 @@ void RichEdit::OnFrameChanged(int frameNumber)
 QVariant RichEdit::loadResource(int type, const QUrl& name)
 {
     if (type == QTextDocument::ImageResource) {
-        const QFileInfo file(name.isLocalFile() ? name.toLocalFile() : name.path());
         // Given no picture, Qt would read the file itself: it gets an empty one.
-        if (file.exists() && !file.isFile()) {
+        if (rich_edit::IsSpecialFile(name.isLocalFile() ? name.toLocalFile() : name.path())) {
             QImage nothing(1, 1, QImage::Format_ARGB32_Premultiplied);
             nothing.fill(Qt::transparent);
             return nothing;

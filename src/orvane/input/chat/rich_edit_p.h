@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSize>
@@ -33,6 +34,15 @@ constexpr int kReadOnlyImageBoxHeight = 10000;
 // The largest size at which the editor ever shows the picture at `path`: its own size,
 // raised to the minimum on either side; the minimum when it is no regular picture file.
 QSize LargestShownSize(const QString& path);
+
+// A name on the disk that is no regular file (a folder, a named pipe, a device, a
+// socket), behind a link or not. Nothing of such an entry is ever read: a pipe or a
+// device named like a picture would block the editor, or never end.
+inline bool IsSpecialFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() && !file.isFile();
+}
 
 // A mention's anchor is its id behind this character.
 inline const QChar kMentionMark{'@'};

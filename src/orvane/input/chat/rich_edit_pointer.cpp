@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -97,8 +96,7 @@ void RichEdit::mouseDoubleClickEvent(QMouseEvent* event)
     const rich_edit::ImageHit hit = rich_edit::FindImageAt(this, event->pos());
     if (hit.moved) setTextCursor(hit.cursor);
     // A pipe or device named like a picture would block the viewer that reads it.
-    const QFileInfo file(hit.image.name());
-    if (hit.hit && (file.isFile() || !file.exists())) {
+    if (hit.hit && !rich_edit::IsSpecialFile(hit.image.name())) {
         ImageViewer* viewer = GetImageViewer();
         viewer->SetImagePath(hit.image.name());
         viewer->show();

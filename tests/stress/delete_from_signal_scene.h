@@ -4,10 +4,8 @@
 // slot on one of the widget's signals that deletes either the widget or the whole
 // window, and the user's input that makes the widget emit.
 
-#include "support/click_as_user.h"
-
 #include <QAbstractItemView>
-#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
@@ -72,8 +70,8 @@ private:
     QPointer<QObject> emitter_;
 };
 
-// A click as ClickOn() makes it, at `local` of the top-level `top`, except that the
-// release goes nowhere when a slot of the press deleted the window.
+// A click as ClickOn() of support/click_as_user.h makes it, at `local` of the top-level
+// `top`, except that the release goes nowhere when a slot of the press deleted the window.
 inline void UserClickOn(QWidget* top, const QPoint& local)
 {
     QCursor::setPos(top->mapToGlobal(local));
@@ -86,17 +84,16 @@ inline void UserClickOn(QWidget* top, const QPoint& local)
     if (handle) QTest::mouseRelease(handle, Qt::LeftButton, {}, local);
 }
 
-inline void UserClick(QWidget* widget)
-{
-    QWidget* top = widget->window();
-    UserClickOn(top, widget->mapTo(top, widget->rect().center()));
-}
-
 // A click at `local` of `widget`, through its top-level window.
 inline void ClickAt(QWidget* widget, const QPoint& local)
 {
     QWidget* top = widget->window();
     UserClickOn(top, widget->mapTo(top, local));
+}
+
+inline void UserClick(QWidget* widget)
+{
+    ClickAt(widget, widget->rect().center());
 }
 
 // A slot that deletes a window during a press leaves Qt with a button down whose release

@@ -5,6 +5,7 @@
 // (dialogs, popups, the library's shared windows) are the window. The example theme is
 // loaded as a host loads it.
 #include "stress/widget_table.h"
+#include "support/application_test_main.h"
 
 #include <orvane/orvane.h>
 
@@ -118,12 +119,6 @@ void TestNarrowing::narrowAndBack()
     if (ownership == Ownership::Shared) window->hide();
 }
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestNarrowing test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANE_APPLICATION_TEST_MAIN(TestNarrowing)
 
 #include "tst_narrowing.moc"

@@ -61,6 +61,17 @@ QString VisibleCarets(QWidget* tip)
     return result;
 }
 
+// The carets in the middle of their sides of a tip of the size it has now.
+void VerifyCaretsPlaced(QWidget* tip)
+{
+    const Carets carets = CaretsOf(tip);
+    const int W = tip->width(), H = tip->height();
+    QCOMPARE(carets.left->pos(), QPoint(0, (H - 16) / 2));
+    QCOMPARE(carets.up->pos(), QPoint((W - 16) / 2, 0));
+    QCOMPARE(carets.right->pos(), QPoint(W - 9, (H - 16) / 2));
+    QCOMPARE(carets.down->pos(), QPoint((W - 16) / 2, H - 9));
+}
+
 MultiLineElideLabel* LabelOf(ArrowTip* tip)
 {
     return tip->findChild<MultiLineElideLabel*>(QStringLiteral("multi_line_label_"));
@@ -323,12 +334,7 @@ void TestArrowTips::arrowTipPlacedBesideARect()
     QCOMPARE(tip->pos(), expected[direction]);
     QCOMPARE(VisibleCarets(tip), carets);
 
-    // The carets sit in the middle of their sides.
-    const Carets all = CaretsOf(tip);
-    QCOMPARE(all.left->pos(), QPoint(0, (H - 16) / 2));
-    QCOMPARE(all.up->pos(), QPoint((W - 16) / 2, 0));
-    QCOMPARE(all.right->pos(), QPoint(W - 9, (H - 16) / 2));
-    QCOMPARE(all.down->pos(), QPoint((W - 16) / 2, H - 9));
+    VerifyCaretsPlaced(tip);
     ArrowTip::HideTip();
     QVERIFY(!tip->isVisible());
 }
@@ -571,17 +577,6 @@ void TestArrowTips::uxArrowTipRegisteredWidgets()
     QTRY_VERIFY(tip->isVisible());
     QCOMPARE(BrowserOf(tip)->toPlainText(), QStringLiteral("second"));
     QCOMPARE(VisibleCarets(tip), QStringLiteral("L---"));
-}
-
-// Carets where they belong in a tip of the size it has now.
-void VerifyCaretsPlaced(QWidget* tip)
-{
-    const Carets carets = CaretsOf(tip);
-    const int W = tip->width(), H = tip->height();
-    QCOMPARE(carets.left->pos(), QPoint(0, (H - 16) / 2));
-    QCOMPARE(carets.up->pos(), QPoint((W - 16) / 2, 0));
-    QCOMPARE(carets.right->pos(), QPoint(W - 9, (H - 16) / 2));
-    QCOMPARE(carets.down->pos(), QPoint((W - 16) / 2, H - 9));
 }
 
 // The pointer going on from a registered widget into a registered child of it sends no

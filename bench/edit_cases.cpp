@@ -29,6 +29,7 @@ constexpr double kKeystrokeBar = 3;
 
 constexpr int kPasteRuns = 5;
 constexpr int kPastedBytes = 1024 * 1024;
+constexpr int kAddressBytes = 64 * 1024;
 constexpr double kPasteBar = 1.5;
 
 constexpr int kSetTextRuns = 9;
@@ -53,6 +54,26 @@ QString Prose(int length)
         text += line + QLatin1Char('\n');
     }
     text.truncate(length);
+    return text;
+}
+
+// Log lines of at least `size` characters in all, each with one web address.
+QString LogLines(int size)
+{
+    QString text;
+    text.reserve(size + 80);
+    for (int line = 0; text.size() < size; ++line)
+        text += QStringLiteral("12:00:%1 GET http://example.com/api/items?id=%1 took 3 ms\n").arg(line);
+    return text;
+}
+
+// One paragraph of at least `size` characters, all short web addresses.
+QString Addresses(int size)
+{
+    const QString address = QStringLiteral("http://a.bc ");
+    QString text;
+    text.reserve(size + address.size());
+    while (text.size() < size) text += address;
     return text;
 }
 
@@ -92,17 +113,31 @@ Sample KeystrokeIn(const MakeEditor& make)
     };
 }
 
-Sample PasteInto(const MakeEditor& make)
+// Nanoseconds of a paste into a shown editor, the layout and repaint included; what the
+// editor then holds must begin with `start`.
+Sample PasteInto(const MakeEditor& make, const QString& start)
 {
-    return [make] {
+    return [make, start] {
         const std::unique_ptr<QTextEdit> editor = Shown(make());
         const double elapsed = Elapsed([&] {
             editor->paste();
             QCoreApplication::processEvents();
         });
-        Expect(editor->toPlainText().startsWith(Prose(kLineLength)), "nothing was pasted");
+        Expect(editor->toPlainText().startsWith(start), "nothing was pasted");
         return elapsed;
     };
+}
+
+// `text` pasted into RichEdit against QTextEdit.
+void AddRichEditPaste(Report& report, const QString& name, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    const QString start = text.left(text.indexOf(QLatin1Char(' '), text.indexOf(QLatin1String("http"))));
+    const MakeEditor plain = [] { return std::make_unique<QTextEdit>(); };
+    const MakeEditor rich_edit = [] { return std::unique_ptr<QTextEdit>(new orvane::RichEdit); };
+    report.AddTime(name, SampleAlternately(kPasteRuns, PasteInto(rich_edit, start), PasteInto(plain, start)),
+                   kPasteBar);
+    QApplication::clipboard()->clear();
 }
 
 }  // namespace
@@ -122,11 +157,24 @@ void BenchPaste(Report& report)
     const MakeEditor plain = [] { return std::make_unique<QTextEdit>(); };
     const MakeEditor text_edit = [] { return std::unique_ptr<QTextEdit>(new orvane::TextEdit); };
     const MakeEditor rich_edit = [] { return std::unique_ptr<QTextEdit>(new orvane::RichEdit); };
+    const QString start = Prose(kLineLength);
     report.AddTime(QStringLiteral("paste 1 MB, TextEdit vs QTextEdit"),
-                   SampleAlternately(kPasteRuns, PasteInto(text_edit), PasteInto(plain)), kPasteBar);
+                   SampleAlternately(kPasteRuns, PasteInto(text_edit, start), PasteInto(plain, start)),
+                   kPasteBar);
     report.AddTime(QStringLiteral("paste 1 MB, RichEdit vs QTextEdit"),
-                   SampleAlternately(kPasteRuns, PasteInto(rich_edit), PasteInto(plain)), kPasteBar);
+                   SampleAlternately(kPasteRuns, PasteInto(rich_edit, start), PasteInto(plain, start)),
+                   kPasteBar);
     QApplication::clipboard()->clear();
+}
+
+// Link-heavy text: QTextEdit keeps every character; RichEdit keeps what fits under its
+// length limit, with the addresses as links.
+void BenchChatPaste(Report& report)
+{
+    AddRichEditPaste(report, QStringLiteral("paste 1 MB of log lines with addresses, RichEdit vs QTextEdit"),
+                     LogLines(kPastedBytes));
+    AddRichEditPaste(report, QStringLiteral("paste 64 KB of addresses in a paragraph, RichEdit vs QTextEdit"),
+                     Addresses(kAddressBytes));
 }
 
 void BenchSetText(Report& report)

@@ -448,18 +448,26 @@ void ScrollBarsTest::themedHandleColour()
 
 namespace {
 
+// Adds `count` widgets, each `height` pixels high, to `container`, and returns them.
+QList<QWidget*> AddRows(ScrollContentWidget* container, int count, int height)
+{
+    QList<QWidget*> rows;
+    for (int i = 0; i < count; ++i) {
+        auto* widget = new QWidget;
+        widget->setFixedHeight(height);
+        widget->setObjectName(QString::number(i));
+        container->AddWidget(widget);
+        rows.append(widget);
+    }
+    return rows;
+}
+
 // A column of `count` widgets, each `height` pixels high, in a 200 x 200 container.
 struct Column {
     explicit Column(int count = 10, int height = 100)
     {
         container.resize(200, 200);
-        for (int i = 0; i < count; ++i) {
-            auto* widget = new QWidget;
-            widget->setFixedHeight(height);
-            widget->setObjectName(QString::number(i));
-            container.AddWidget(widget);
-            widgets.append(widget);
-        }
+        widgets = AddRows(&container, count, height);
         container.show();
     }
     QBoxLayout* Layout() { return qobject_cast<QBoxLayout*>(container.GetScrollArea()->widget()->layout()); }
@@ -527,11 +535,7 @@ struct HostedColumn {
         container = laid_out ? new ScrollContentWidget(ScrollContentWidget::LayoutVertical, host_content)
                              : new ScrollContentWidget(host_content);
         container->setGeometry(0, 0, 200, 200);
-        for (int i = 0; i < 10; ++i) {
-            auto* widget = new QWidget;
-            widget->setFixedHeight(100);
-            container->AddWidget(widget);
-        }
+        AddRows(container, 10, 100);
         host_area->setWidget(host_content);
         host_bar = host_area->verticalScrollBar();
         window.show();
@@ -621,11 +625,7 @@ void ScrollBarsTest::wheelThatMovedNothingLeavesNoTrace()
     QScrollBar* native = container->GetScrollArea()->verticalScrollBar();
 
     WheelAsUser(container, -120);
-    for (int i = 0; i < 10; ++i) {
-        auto* widget = new QWidget;
-        widget->setFixedHeight(100);
-        container->AddWidget(widget);
-    }
+    AddRows(container, 10, 100);
     QTRY_VERIFY(native->maximum() > 400);
     QCOMPARE(native->value(), 0);
 
@@ -683,11 +683,7 @@ void ScrollBarsTest::hiddenScrollStaysHidden()
     ScrollContentWidget container;
     container.SetScrollVisible(false);
     container.resize(200, 200);
-    for (int i = 0; i < 5; ++i) {
-        auto* widget = new QWidget;
-        widget->setFixedHeight(100);
-        container.AddWidget(widget);
-    }
+    AddRows(&container, 5, 100);
     container.show();
     QScrollBar* native = container.GetScrollArea()->verticalScrollBar();
     QTRY_VERIFY(native->maximum() > 0);

@@ -57,6 +57,23 @@ bool Type(const QString& text)
     return DesktopDriver::Xdotool({"type", "--delay", QString::number(kTypingDelayMs), text});
 }
 
+// The host's member list: a typed "@" offers Ann, whose mention goes in its place.
+void OfferMention(RichEdit* input)
+{
+    QObject::connect(
+        input, &RichEdit::SignalPreviousCharacterIsAt, input,
+        [input]() { input->InsertAtText("42", "Ann", true); }, Qt::QueuedConnection);
+}
+
+// Shows the window and clicks the editor, which then has the keyboard.
+bool ShowAndFocus(QWidget* window, RichEdit* input)
+{
+    window->show();
+    return DesktopDriver::WaitForPlaced(window) &&
+           DesktopDriver::Click(input->mapToGlobal(input->rect().center())) &&
+           QTest::qWaitFor([input] { return input->hasFocus(); });
+}
+
 }  // namespace
 
 class TestDesktopChat : public QObject {
@@ -84,9 +101,7 @@ void TestDesktopChat::typeMentionPasteAndSend()
 
     // The host: "@" offers a mention, which it inserts in place of the typed "@"; Return
     // sends the message into a bubble.
-    connect(
-        input, &RichEdit::SignalPreviousCharacterIsAt, input,
-        [input]() { input->InsertAtText("42", "Ann", true); }, Qt::QueuedConnection);
+    OfferMention(input);
     connect(input, &RichEdit::SignalReturnKeyPressed, input, [&]() {
         QList<QTextCharFormat> message;
         input->GetTextCharFormatList(message);
@@ -97,10 +112,7 @@ void TestDesktopChat::typeMentionPasteAndSend()
         input->clear();
     });
 
-    window.show();
-    QVERIFY(DesktopDriver::WaitForPlaced(&window));
-    QVERIFY(DesktopDriver::Click(input->mapToGlobal(input->rect().center())));
-    QTRY_VERIFY(input->hasFocus());
+    QVERIFY(ShowAndFocus(&window, input));
 
     QVERIFY(Type("hi @"));
     QTRY_COMPARE(input->toPlainText(), QString("hi @Ann "));
@@ -134,13 +146,8 @@ void TestDesktopChat::cutAndPasteKeepMentionAndEmoticon()
     auto* layout = new QVBoxLayout(&window);
     auto* input = new RichEdit(&window);
     layout->addWidget(input);
-    connect(
-        input, &RichEdit::SignalPreviousCharacterIsAt, input,
-        [input]() { input->InsertAtText("42", "Ann", true); }, Qt::QueuedConnection);
-    window.show();
-    QVERIFY(DesktopDriver::WaitForPlaced(&window));
-    QVERIFY(DesktopDriver::Click(input->mapToGlobal(input->rect().center())));
-    QTRY_VERIFY(input->hasFocus());
+    OfferMention(input);
+    QVERIFY(ShowAndFocus(&window, input));
 
     QVERIFY(Type("hi @"));
     QTRY_COMPARE(input->toPlainText(), QString("hi @Ann "));

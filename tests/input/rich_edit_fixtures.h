@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextImageFormat>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
@@ -29,6 +30,24 @@ inline constexpr QPoint kWindowPos(100, 100);
 inline constexpr QPoint kOutsideWindows(10, 10);
 inline constexpr QRect kEditorRect(20, 20, 300, 200);
 inline const QChar kObject = QChar::ObjectReplacementCharacter;
+
+using EntryList = QList<QTextCharFormat>;
+Q_DECLARE_METATYPE(EntryList)
+
+inline QTextCharFormat TextEntry(const QString& content, const QString& href = QString())
+{
+    QTextCharFormat entry;
+    entry.setProperty(orvane::RichEditPropertyContent, content);
+    entry.setAnchorHref(href);
+    return entry;
+}
+
+inline QTextCharFormat ImageEntry(const QString& path)
+{
+    QTextImageFormat entry;
+    entry.setName(path);
+    return entry;
+}
 
 inline QTextCharFormat ReplyFormat(const QList<orvane::pair_string_string_type>& rows)
 {
@@ -66,6 +85,17 @@ inline QStringList TextEntries(orvane::RichEdit* editor)
             entries << entry.anchorHref() + "|" + entry.stringProperty(orvane::RichEditPropertyContent);
     }
     return entries;
+}
+
+// The file names of the picture entries.
+inline QStringList ImageNames(orvane::RichEdit* editor)
+{
+    QStringList names;
+    for (const QTextCharFormat& entry : Content(editor)) {
+        if (entry.objectType() == orvane::RichEditImageObject)
+            names << entry.stringProperty(QTextFormat::ImageName);
+    }
+    return names;
 }
 
 // The viewport point in the middle of the character at `position`.

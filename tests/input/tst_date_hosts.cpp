@@ -97,6 +97,16 @@ struct Host {
 
     bool Ready() { return QTest::qWaitForWindowActive(window); }
     void PressField() { ClickOn(window, kFieldGeometry.center()); }
+    bool FieldPickerShown() const
+    {
+        const DatePicker* shown = field->findChild<DatePicker*>();
+        return shown && shown->isVisible();
+    }
+    // What emits the signals of `emitter`'s rows.
+    QObject* Emitting(Emitter emitter) const
+    {
+        return emitter == Emitter::Field ? static_cast<QObject*>(field) : picker;
+    }
     // Shows the picker as its owner does, and waits until it can take the keyboard.
     bool ShowPicker()
     {
@@ -119,7 +129,7 @@ struct Host {
 
 void ConnectDeletion(Host& host, Emitter emitter, Signal signal, QObject* victim)
 {
-    QObject* source = emitter == Emitter::Field ? static_cast<QObject*>(host.field) : host.picker;
+    QObject* source = host.Emitting(emitter);
     const QPointer<QObject> doomed(victim);
     const auto erase = [doomed] { delete doomed.data(); };
     switch (signal) {
@@ -292,8 +302,7 @@ void TestDateHosts::deletingFromASignal()
     const bool on_open = act == Act::PressField;
     QPointer<QObject> gone;
     const auto connect_victim = [&] {
-        QObject* emitting = emitter == Emitter::Field ? static_cast<QObject*>(host.field) : host.picker;
-        gone = victim == Victim::Emitter ? emitting : host.window.data();
+        gone = victim == Victim::Emitter ? host.Emitting(emitter) : host.window.data();
         ConnectDeletion(host, emitter, signal, gone);
     };
     if (on_open) {
@@ -323,7 +332,7 @@ void TestDateHosts::deletingFromASignal()
     host.window->activateWindow();
     QVERIFY(host.Ready());
     host.PressField();
-    QTRY_VERIFY(host.field->findChild<DatePicker*>() && host.field->findChild<DatePicker*>()->isVisible());
+    QTRY_VERIFY(host.FieldPickerShown());
 }
 
 void TestDateHosts::fieldReportsWhenItsPickerIsDeleted()
@@ -349,7 +358,7 @@ void TestDateHosts::fieldReportsWhenItsPickerIsDeleted()
     QVERIFY(host.Ready());
     QTest::mouseMove(host.window->windowHandle(), kElsewhere);
     host.PressField();
-    QTRY_VERIFY(host.field->findChild<DatePicker*>() && host.field->findChild<DatePicker*>()->isVisible());
+    QTRY_VERIFY(host.FieldPickerShown());
 }
 
 void TestDateHosts::dayConfirmsAfterTheCalendarsRelease_data()

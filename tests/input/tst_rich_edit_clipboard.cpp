@@ -30,29 +30,11 @@
 
 using namespace orvane;
 
-using EntryList = QList<QTextCharFormat>;
-Q_DECLARE_METATYPE(EntryList)
-
 namespace {
 
 constexpr int kMaxLength = 20000;
 constexpr int kWatchdogMs = 5000;
 constexpr QRect kOtherEditorRect(20, 230, 360, 60);
-
-QTextCharFormat TextEntry(const QString& content, const QString& href = QString())
-{
-    QTextCharFormat entry;
-    entry.setProperty(RichEditPropertyContent, content);
-    entry.setAnchorHref(href);
-    return entry;
-}
-
-QTextCharFormat ImageEntry(const QString& path)
-{
-    QTextImageFormat entry;
-    entry.setName(path);
-    return entry;
-}
 
 QTextCharFormat EmoticonEntry(const QString& path, bool natural)
 {
@@ -82,15 +64,6 @@ QStringList Described(RichEdit* editor)
     QStringList described;
     for (const QTextCharFormat& entry : Content(editor)) described << Describe(entry);
     return described;
-}
-
-QStringList ImageNames(RichEdit* editor)
-{
-    QStringList names;
-    for (const QTextCharFormat& entry : Content(editor)) {
-        if (entry.objectType() == RichEditImageObject) names << entry.stringProperty(QTextFormat::ImageName);
-    }
-    return names;
 }
 
 // A copy of what the clipboard holds, to drop it as a drag would carry it.

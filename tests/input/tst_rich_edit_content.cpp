@@ -1,3 +1,4 @@
+#include "rich_edit_fixtures.h"
 #include "support/when_shown.h"
 
 #include <orvane/input/chat/reply_text_object.h>
@@ -73,9 +74,6 @@ extern "C" int open64(const char* path, int flags, ...)
 
 using namespace orvane;
 
-using EntryList = QList<QTextCharFormat>;
-Q_DECLARE_METATYPE(EntryList)
-
 namespace {
 
 constexpr int kRoundTrips = 3;
@@ -83,14 +81,6 @@ constexpr int kMaxWidth = 300;
 // Default document margin 4 on both sides, and 2 pixels of slack.
 constexpr int kWidthExtra = 10;
 const QColor kLinkColour(0x4b, 0xc4, 0xfc);
-
-QTextCharFormat TextEntry(const QString& content, const QString& href = QString())
-{
-    QTextCharFormat entry;
-    entry.setProperty(RichEditPropertyContent, content);
-    entry.setAnchorHref(href);
-    return entry;
-}
 
 QTextCharFormat LinkEntry(const QString& content)
 {
@@ -102,13 +92,6 @@ QTextCharFormat LinkEntry(const QString& content)
 QTextCharFormat MentionEntry(const QString& id, const QString& name)
 {
     return TextEntry(QStringLiteral("@") + name + QLatin1Char(' '), QStringLiteral("@") + id);
-}
-
-QTextCharFormat ImageEntry(const QString& path)
-{
-    QTextImageFormat entry;
-    entry.setName(path);
-    return entry;
 }
 
 QTextCharFormat ReplyEntry(const QList<pair_string_string_type>& rows)

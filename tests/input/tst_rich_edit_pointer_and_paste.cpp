@@ -49,15 +49,6 @@ public:
     }
 };
 
-QStringList ImageNames(RichEdit* editor)
-{
-    QStringList names;
-    for (const QTextCharFormat& entry : Content(editor)) {
-        if (entry.objectType() == RichEditImageObject) names << entry.stringProperty(QTextFormat::ImageName);
-    }
-    return names;
-}
-
 QString WriteFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);

@@ -33,6 +33,12 @@ TranslationManager* Manager()
     return TranslationManager::GetInstance();
 }
 
+bool WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 }  // namespace
 
 // The tables are process-wide, so the test that merges a further file runs last.
@@ -244,11 +250,7 @@ void TstTranslationManager::ignoredTranslationFiles()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = file_name.isEmpty() ? QString() : dir.filePath(file_name);
-    if (!content.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    if (!content.isEmpty()) QVERIFY(WriteFile(path, content));
 
     Manager()->LoadBusinessTranslation(path);
     QCOMPARE(Manager()->GetTranslatedString("TRANS_OK1"), QStringLiteral("确定"));
@@ -293,11 +295,7 @@ void TstTranslationManager::entryTextIsAllItsCharacterData()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("spaces.xml");
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>" + entries + "</root>");
-    }
+    QVERIFY(WriteFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>" + entries + "</root>"));
     Manager()->LoadBusinessTranslation(path);
     QCOMPARE(Manager()->GetTranslatedString(key), expected);
 }
@@ -307,20 +305,17 @@ void TstTranslationManager::businessTranslationOverrides()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("business.xml");
-    {
-        // Latin-1 as the declaration says; the Chinese texts as character references.
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(
-            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<business>"
-            "<entry><source>TRANS_OK1</source><chinese>&#22909;&#30340;</chinese>"
-            "<english>Okay</english></entry>"
-            "<entry><source>NEW_KEY</source><chinese>&#26032;</chinese>"
-            "<english>Entr\xe9"
-            "e</english></entry>"
-            "<entry><source>ZH_ONLY</source><chinese>&#21482;</chinese></entry>"
-            "</business>");
-    }
+    // Latin-1 as the declaration says; the Chinese texts as character references.
+    const QByteArray business(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<business>"
+        "<entry><source>TRANS_OK1</source><chinese>&#22909;&#30340;</chinese>"
+        "<english>Okay</english></entry>"
+        "<entry><source>NEW_KEY</source><chinese>&#26032;</chinese>"
+        "<english>Entr\xe9"
+        "e</english></entry>"
+        "<entry><source>ZH_ONLY</source><chinese>&#21482;</chinese></entry>"
+        "</business>");
+    QVERIFY(WriteFile(path, business));
 
     Manager()->LoadBusinessTranslation(path);
 

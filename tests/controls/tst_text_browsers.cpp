@@ -486,6 +486,7 @@ void TextBrowsersTest::autoSizeFollowsTheText()
     QVERIFY2(qAbs(browser_->width() - (widest + margins)) <= 1,
              qPrintable(QStringLiteral("%1 for %2").arg(browser_->width()).arg(widest + margins)));
     QVERIFY(NoLineWrapped(document));
+    QCOMPARE(browser_->height(), int(document->size().height()));
 }
 
 void TextBrowsersTest::themedHeightFollowsTheText()

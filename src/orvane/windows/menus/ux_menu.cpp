@@ -1,12 +1,12 @@
 #include "ux_menu.h"
 
 #include "click_route_p.h"
-#include "menu_placement_p.h"
 #include "menu_tree_p.h"
 #include "ux_menu_item.h"
 #include "ux_menu_separator.h"
 
 #include <orvane/controls/scroll/ux_scroll_bar.h>
+#include <orvane/utils/screen_placement_p.h>
 #include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/window_press_p.h>
 
@@ -231,7 +231,7 @@ void UxMenu::PlaceAt(const QPoint& p)
     // The body's top-left corner on p; flipped, its bottom or right edge.
     const QPoint start(p.x() - shadow.left(), p.y() - shadow.top());
     const QPoint flipped(p.x() + shadow.right() - size.width(), p.y() + shadow.bottom() - size.height());
-    move(FlipIntoScreen(p, start, flipped, size));
+    move(PlaceOnScreen(p, start, flipped, size, shadow).pos);
     setUpdatesEnabled(true);
 }
 

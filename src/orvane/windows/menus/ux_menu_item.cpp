@@ -1,7 +1,6 @@
 #include "ux_menu_item.h"
 
 #include "click_route_p.h"
-#include "menu_placement_p.h"
 #include "submenu_row_p.h"
 #include "ux_menu.h"
 
@@ -9,6 +8,7 @@
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/font_size_follower_p.h>
 #include <orvane/utils/pixel_font_p.h>
+#include <orvane/utils/screen_placement_p.h>
 #include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/style_state_p.h>
 #include <orvane/utils/widget_functions.h>
@@ -250,7 +250,7 @@ void UxMenuItem::PlaceAttachedMenu()
     const QPoint start(corner.x(), corner.y() - shadow.top());
     const QPoint flipped(corner.x() - width() - size.width(),
                          corner.y() + shadow.bottom() + height() - size.height());
-    menu->move(FlipIntoScreen(corner, start, flipped, size));
+    menu->move(PlaceOnScreen(corner, start, flipped, size, shadow).pos);
     menu->setUpdatesEnabled(true);
 }
 

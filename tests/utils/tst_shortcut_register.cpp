@@ -114,25 +114,52 @@ void ShortcutRegisterTest::pressRunsOnlyTheMatchingFunction()
 
 void ShortcutRegisterTest::takenKeyNeedsTheReplaceFlag_data()
 {
+    // The same key, however the host spells it the first and the second time.
+    QTest::addColumn<QString>("firstKey");
+    QTest::addColumn<QString>("secondKey");
     QTest::addColumn<bool>("replace");
-    QTest::newRow("without the flag the first stays") << false;
-    QTest::newRow("with the flag the second takes over") << true;
+    const struct {
+        const char* name;
+        const char* first;
+        const char* second;
+    } spellings[] = {
+        {"same text", "Ctrl+S", "Ctrl+S"},
+        {"lower case", "Ctrl+S", "ctrl+s"},
+        {"upper case", "ctrl+s", "CTRL+S"},
+        {"modifiers in another order", "Ctrl+Shift+S", "Shift+Ctrl+S"},
+        {"two strokes, another case", "Ctrl+K, Ctrl+C", "ctrl+k, ctrl+c"},
+    };
+    for (const auto& spelling : spellings) {
+        QTest::addRow("%s, without the flag the first stays", spelling.name)
+            << spelling.first << spelling.second << false;
+        QTest::addRow("%s, with the flag the second takes over", spelling.name)
+            << spelling.first << spelling.second << true;
+    }
 }
 
 void ShortcutRegisterTest::takenKeyNeedsTheReplaceFlag()
 {
+    QFETCH(QString, firstKey);
+    QFETCH(QString, secondKey);
     QFETCH(bool, replace);
     const auto window = ShowMainWindow();
     QVERIFY(window);
     int first = 0;
     int second = 0;
-    QVERIFY(Registry()->Register(kSave, Count(first), false));
-    QCOMPARE(Registry()->Register(kSave, Count(second), replace), replace);
+    QVERIFY(Registry()->Register(firstKey, Count(first), false));
+    QCOMPARE(Registry()->Register(secondKey, Count(second), replace), replace);
     QCOMPARE(window->findChildren<QShortcut*>().size(), 1);
 
-    Press(window.get(), kSave);
+    Press(window.get(), firstKey);
     QCOMPARE(first, replace ? 0 : 1);
     QCOMPARE(second, replace ? 1 : 0);
+
+    // Unregistered in the other spelling, the key is free again.
+    Registry()->UnRegister(secondKey);
+    QVERIFY(window->findChildren<QShortcut*>().isEmpty());
+    Press(window.get(), firstKey);
+    QCOMPARE(first + second, 1);
+    QVERIFY(Registry()->Register(firstKey, Count(first), false));
 }
 
 void ShortcutRegisterTest::unRegisterStopsTheKey()

@@ -6,7 +6,9 @@
 #include "support/click_as_user.h"
 
 #include <QPoint>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 // Where a test puts a window of its own.
 inline constexpr QPoint kWindowAt(100, 100);
@@ -21,4 +23,10 @@ T* Child(QWidget* parent, const char* name)
 inline bool Shows(QWidget* widget)
 {
     return widget->isVisibleTo(widget->window());
+}
+
+// Escape as the user presses it, to the window the widget stands in.
+inline void PressEscape(QWidget* widget)
+{
+    QTest::keyClick(widget->window()->windowHandle(), Qt::Key_Escape);
 }

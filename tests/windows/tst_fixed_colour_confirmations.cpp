@@ -62,12 +62,18 @@ Seen Observe(ModalConfirmation* box)
     return seen;
 }
 
-// Observes the box, then clicks its button `answer` (1 or 2).
+// How the user answers a box: its first or second button, or Escape.
+enum Answer { AnswerEscape = 0, AnswerButton1 = 1, AnswerButton2 = 2 };
+
+// Observes the box, then answers it.
 void ObserveAndAnswer(QObject* context, Seen* seen, int answer)
 {
     WhenShown<ModalConfirmation>(context, [seen, answer](ModalConfirmation* box) {
         *seen = Observe(box);
-        ClickAsUser(Child<Button>(box, answer == 1 ? "button_1_" : "button_2_"));
+        if (answer == AnswerEscape)
+            PressEscape(box);
+        else
+            ClickAsUser(Child<Button>(box, answer == AnswerButton1 ? "button_1_" : "button_2_"));
     });
 }
 
@@ -169,6 +175,10 @@ void TestFixedColourConfirmations::showAnswers_data()
     QTest::newRow("second button") << QStringLiteral("取消") << 2 << int(ModalConfirmation::ReturnCodeOk);
     QTest::newRow("first button") << QStringLiteral("取消") << 1 << int(ModalConfirmation::ReturnCodeCancel);
     QTest::newRow("no first button") << QString() << 2 << int(ModalConfirmation::ReturnCodeOk);
+    QTest::newRow("Escape") << QStringLiteral("取消") << int(AnswerEscape)
+                            << int(ModalConfirmation::ReturnCodeCancel);
+    QTest::newRow("Escape, no first button")
+        << QString() << int(AnswerEscape) << int(ModalConfirmation::ReturnCodeCancel);
 }
 
 void TestFixedColourConfirmations::showAnswers()

@@ -25,7 +25,7 @@ using orvane::UxStrokeButton;
 
 namespace {
 
-enum Answer { AnswerCloseButton = 0, AnswerButton1 = 1, AnswerButton2 = 2 };
+enum Answer { AnswerCloseButton = 0, AnswerButton1 = 1, AnswerButton2 = 2, AnswerEscape = 3 };
 
 }  // namespace
 
@@ -215,6 +215,7 @@ void TestThemedDialogs::informationShowAnswers_data()
     QTest::newRow("first button, warning") << later << update << true << false << int(AnswerButton1);
     QTest::newRow("only a first button") << later << QString() << false << false << int(AnswerButton1);
     QTest::newRow("no buttons, closed") << QString() << QString() << false << false << int(AnswerCloseButton);
+    QTest::newRow("Escape") << later << update << false << false << int(AnswerEscape);
 }
 
 void TestThemedDialogs::informationShowAnswers()
@@ -237,6 +238,8 @@ void TestThemedDialogs::informationShowAnswers()
         type2 = shown->GetDefaultButton2()->property("uType").toString();
         if (answer == AnswerCloseButton)
             ClickAsUser(shown->GetCloseButton());
+        else if (answer == AnswerEscape)
+            PressEscape(shown);
         else
             ClickAsUser(answer == AnswerButton1 ? shown->GetDefaultButton1() : shown->GetDefaultButton2());
     });
@@ -246,7 +249,8 @@ void TestThemedDialogs::informationShowAnswers()
                                   QStringLiteral("New version"), QStringLiteral("Version 2 is ready."),
                                   button1_text, button2_text, nullptr, button1_warning, button2_warning);
 
-    QCOMPARE(int(code), answer);
+    const bool by_button = answer == AnswerButton1 || answer == AnswerButton2;
+    QCOMPARE(int(code), by_button ? answer : int(UxInformationDialog::ReturnCodeNone));
     QCOMPARE(window_title, QStringLiteral("Updates"));
     QCOMPARE(shows1, !button1_text.isEmpty());
     QCOMPARE(shows2, !button2_text.isEmpty());
@@ -254,7 +258,7 @@ void TestThemedDialogs::informationShowAnswers()
     QCOMPARE(type2, button2_warning ? QStringLiteral("warning") : QStringLiteral("normal"));
     // A button does not close the dialog; it goes at the next turn of the event loop.
     QVERIFY(dialog);
-    QCOMPARE(dialog->isVisible(), answer != AnswerCloseButton);
+    QCOMPARE(dialog->isVisible(), by_button);
     QTRY_VERIFY(!dialog);
 }
 

@@ -18,6 +18,14 @@ bool IsUsableSequence(const QKeySequence& sequence)
     return true;
 }
 
+// The registry's key for a key text: one spelling for every way of writing the sequence,
+// or an empty text when it does not parse to keys.
+QString RegistryKey(const QString& key)
+{
+    const QKeySequence sequence(key, QKeySequence::NativeText);
+    return IsUsableSequence(sequence) ? sequence.toString(QKeySequence::PortableText) : QString();
+}
+
 }  // namespace
 
 ShortcutRegister* ShortcutRegister::Instance()
@@ -34,22 +42,21 @@ void ShortcutRegister::InitMainWnd(QWidget* main_window)
 bool ShortcutRegister::Register(const QString& key, std::function<void()>&& function, bool replace)
 {
     if (!main_window_ || !function) return false;
+    const QString registry_key = RegistryKey(key);
+    if (registry_key.isEmpty()) return false;
 
-    const auto registered = registry_.find(key);
+    const auto registered = registry_.find(registry_key);
     const bool taken = registered != registry_.end() && registered->second;
     if (taken && !replace) return false;
 
-    const QKeySequence sequence(key, QKeySequence::NativeText);
-    if (!IsUsableSequence(sequence)) return false;
-
     auto* shortcut = new QShortcut(main_window_);
-    shortcut->setKey(sequence);
+    shortcut->setKey(QKeySequence(registry_key, QKeySequence::PortableText));
     shortcut->setContext(Qt::WindowShortcut);
     if (taken) delete registered->second.data();
-    registry_[key] = shortcut;
+    registry_[registry_key] = shortcut;
 
     if (!connect(shortcut, &QShortcut::activated, shortcut, std::move(function))) {
-        registry_.erase(key);
+        registry_.erase(registry_key);
         delete shortcut;
         return false;
     }
@@ -58,7 +65,7 @@ bool ShortcutRegister::Register(const QString& key, std::function<void()>&& func
 
 void ShortcutRegister::UnRegister(const QString& key)
 {
-    const auto registered = registry_.find(key);
+    const auto registered = registry_.find(RegistryKey(key));
     if (registered == registry_.end()) return;
     delete registered->second.data();
     registry_.erase(registered);

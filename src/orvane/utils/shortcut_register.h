@@ -19,9 +19,10 @@ namespace orvane {
 // The host names the window once with InitMainWnd, then registers key texts in the
 // platform's native form ("Ctrl+S", "Ctrl+Shift+F", "Ctrl+K, Ctrl+C"). Each becomes a
 // window-wide QShortcut, a child of the main window that ends with it; a destroyed window
-// or shortcut counts as absent. Keys are told apart by their text as given, so "Ctrl+S"
-// and "ctrl+s" are two registrations, and two shortcuts for one sequence in one window
-// run neither function.
+// or shortcut counts as absent. Keys are told apart by the key sequence they name, not by
+// their spelling: "Ctrl+S", "ctrl+s" and "CTRL+S" are one key, and so are "Ctrl+Shift+F"
+// and "Shift+Ctrl+F". One key is one shortcut, since Qt runs neither of two shortcuts on
+// one sequence in one window.
 //
 // InitMainWnd may be called again: later registrations go to the new window, while
 // earlier shortcuts stay with theirs until replaced or unregistered.
@@ -36,16 +37,17 @@ public:
     void InitMainWnd(QWidget* main_window);
 
     // True when the shortcut is in place. False, with nothing changed, when there is no
-    // main window, when the key is registered and `replace` is not set, when the text
-    // does not parse to keys, or when `function` is empty. Replacing deletes the earlier
-    // shortcut of the key.
+    // main window, when the key is registered (in any spelling) and `replace` is not set,
+    // when the text does not parse to keys, or when `function` is empty. Replacing deletes
+    // the earlier shortcut of the key.
     bool Register(const QString& key, std::function<void()>&& function, bool replace);
-    // Deletes the key's shortcut; an unknown key changes nothing.
+    // Deletes the key's shortcut, however it was spelt; an unknown key changes nothing.
     void UnRegister(const QString& key);
 
 private:
     ShortcutRegister() = default;
 
+    // Keyed by the sequence in Qt's portable text, one spelling for every way of writing it.
     std::unordered_map<QString, QPointer<QShortcut>> registry_;
     QPointer<QWidget> main_window_;
 };

@@ -26,6 +26,11 @@ bool SetStateProperty(QWidget* widget, const char* name, bool value, StateWrite 
     return SetStateProperty(widget, name, BoolToString(value), when);
 }
 
+bool ShownHover(const QWidget* widget, bool hovered)
+{
+    return hovered && widget->isEnabled();
+}
+
 bool SetNeutralColorTypeProperty(QWidget* widget, StateWrite when)
 {
     const bool dark = StyleManager::GetInstance()->GetColorTypes().second == StyleManager::NeutralColorDark;

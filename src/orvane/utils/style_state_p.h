@@ -19,6 +19,11 @@ bool SetStateProperty(QWidget* widget, const char* name, const QString& value,
 // The same with "true" or "false".
 bool SetStateProperty(QWidget* widget, const char* name, bool value, StateWrite when = StateWrite::Always);
 
+// The hover a widget's style may show: none while it is disabled. Qt still sends a
+// disabled widget its enters and leaves, and sends no new enter when it is enabled again
+// under the pointer, so an enabled-state change asks again with `underMouse()`.
+bool ShownHover(const QWidget* widget, bool hovered);
+
 // Sets "uNeutralColorType" to "dark" while the style manager's neutral type is the dark
 // one and to "light" otherwise, then re-polishes: what the themed widgets do on every
 // colour-type change.

@@ -146,7 +146,7 @@ void Button::mouseReleaseEvent(QMouseEvent* event)
 void Button::enterEvent(QEvent* event)
 {
     if (enter_change_mouse_cursor_) setCursor(Qt::PointingHandCursor);
-    setProperty(kHoverProperty, true);
+    setProperty(kHoverProperty, ShownHover(this, true));
     Polish(this, true);
     QPushButton::enterEvent(event);
 }
@@ -190,7 +190,10 @@ void Button::showEvent(QShowEvent* event)
 
 void Button::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange) SetStateProperty(this, "uEnabled", isEnabled());
+    if (event->type() == QEvent::EnabledChange) {
+        setProperty(kHoverProperty, ShownHover(this, underMouse()));
+        SetStateProperty(this, "uEnabled", isEnabled());
+    }
     QPushButton::changeEvent(event);
 }
 

@@ -20,7 +20,8 @@ namespace orvane {
 // - "uEnabled": "true" or "false", on every change of the enabled state (not set
 //   before the first change);
 // - "uHover": a boolean value (not a string) on enter and leave; style sheets match it
-//   as [uHover="true"] all the same;
+//   as [uHover="true"] all the same; never true while the button is disabled, and
+//   rewritten on every enabled change;
 // - "uType": "stroke", "solid" or "text", from SetTextButtonType;
 // - "uBaseColorType": "kBaseColorPB", "kBaseColorPR", "kBaseColorPG" or empty, from
 //   SetTextButtonColor.

@@ -5,6 +5,7 @@
 #include <orvane/utils/widget_functions.h>
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QVariant>
 
 namespace orvane {
@@ -60,20 +61,29 @@ void DoubleLineButton::SetUiParams(const UiParams& params)
     layout_->setSpacing(ui_params_.spacing);
 }
 
+void DoubleLineButton::SetLabelsHover(bool hover)
+{
+    first_label_->setProperty(kHoverProperty, ShownHover(this, hover));
+    second_label_->setProperty(kHoverProperty, ShownHover(this, hover));
+    Polish(this, true);
+}
+
 void DoubleLineButton::enterEvent(QEvent* event)
 {
-    first_label_->setProperty(kHoverProperty, true);
-    second_label_->setProperty(kHoverProperty, true);
-    Polish(this, true);
+    SetLabelsHover(true);
     Button::enterEvent(event);
 }
 
 void DoubleLineButton::leaveEvent(QEvent* event)
 {
-    first_label_->setProperty(kHoverProperty, false);
-    second_label_->setProperty(kHoverProperty, false);
-    Polish(this, true);
+    SetLabelsHover(false);
     Button::leaveEvent(event);
+}
+
+void DoubleLineButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) SetLabelsHover(underMouse());
+    Button::changeEvent(event);
 }
 
 void DoubleLineButton::OnToggled(bool checked)

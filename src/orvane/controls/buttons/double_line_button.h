@@ -16,7 +16,8 @@ class Label;
 //
 // The labels let every mouse event through to the button and mirror its state for style
 // sheets: "uChecked" ("true" or "false") on each toggle, and "uHover" (a boolean value,
-// as on the button) on enter and leave. The button sets its own states as Button does.
+// as on the button) on enter and leave, never true while the button is disabled. The
+// button sets its own states as Button does.
 //
 // The size hint is QPushButton's, which does not count the labels: give the button its
 // height, for instance layout()->sizeHint().height() once the labels have their texts.
@@ -40,11 +41,14 @@ public:
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void OnToggled(bool checked);
 
 private:
+    // "uHover" on both labels, none while the button is disabled.
+    void SetLabelsHover(bool hover);
     Label* first_label_ = nullptr;
     Label* second_label_ = nullptr;
     QVBoxLayout* layout_ = nullptr;

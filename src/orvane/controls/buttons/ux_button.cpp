@@ -73,7 +73,7 @@ void UxButton::enterEvent(QEvent* event)
 {
     if (!tooltip_text_.isEmpty()) StartTooltipDelay();
     setCursor(Qt::PointingHandCursor);
-    SetStateProperty(this, "uHover", true);
+    SetStateProperty(this, "uHover", ShownHover(this, true));
     QPushButton::enterEvent(event);
 }
 
@@ -94,7 +94,12 @@ void UxButton::showEvent(QShowEvent* event)
 
 void UxButton::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange) SetStateProperty(this, "uEnabled", isEnabled());
+    if (event->type() == QEvent::EnabledChange) {
+        SetStateProperty(this, "uEnabled", isEnabled());
+        // A disabled button gets no release: the press it had ends here.
+        if (!isEnabled()) SetStateProperty(this, "uPressed", false);
+        SetStateProperty(this, "uHover", ShownHover(this, underMouse()));
+    }
     QPushButton::changeEvent(event);
 }
 

@@ -12,8 +12,11 @@ namespace orvane {
 // It publishes its state to style sheets through dynamic properties holding strings,
 // each write followed by a re-polish of the button and its descendants, on every event
 // whether the value changed or not:
-// - "uHover": "true" on enter, "false" on leave;
-// - "uPressed": "true" on a press, "false" on a release;
+// - "uHover": "true" on enter, "false" on leave; never "true" while the button is
+//   disabled (Qt still sends it enters), and rewritten on every enabled change, so one
+//   enabled again under the pointer shows its hover;
+// - "uPressed": "true" on a press, "false" on a release, and "false" when the button is
+//   disabled (its release then never comes);
 // - "uChecked": "true" or "false", on every toggle;
 // - "uEnabled": "true" or "false", on every change of the enabled state;
 // - "uNeutralColorType": "dark" or "light", on every change of the style manager's

@@ -201,8 +201,18 @@ void UxLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void UxLabel::enterEvent(QEvent* event)
 {
-    SetStateProperty(this, "uHover", true);
+    SetStateProperty(this, "uHover", ShownHover(this, true));
     QLabel::enterEvent(event);
+}
+
+void UxLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        // A disabled label gets no release: the press it had ends here.
+        if (!isEnabled()) SetStateProperty(this, "uPressed", false);
+        SetStateProperty(this, "uHover", ShownHover(this, underMouse()));
+    }
+    QLabel::changeEvent(event);
 }
 
 void UxLabel::leaveEvent(QEvent* event)

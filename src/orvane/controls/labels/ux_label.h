@@ -27,7 +27,8 @@ namespace orvane {
 //
 // Style sheets select the states "uHover" and "uPressed" ("true" or "false"), written
 // on every enter, leave, press and release, changed or not, each followed by a
-// re-polish. The icon is reachable from style sheets through "qproperty-iconPath",
+// re-polish; a disabled label is neither hovered nor pressed, and an enabled change
+// writes both again. The icon is reachable from style sheets through "qproperty-iconPath",
 // "qproperty-iconBeReplacedColor1", "qproperty-iconReplacedColor1",
 // "qproperty-iconBeReplacedColor2", "qproperty-iconReplacedColor2" and
 // "qproperty-iconReplacedOpacityColor1" (an "rgba(r, g, b, a)" text or a colour name,
@@ -97,6 +98,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private slots:

@@ -241,7 +241,7 @@ bool TextBrowser::eventFilter(QObject* watched, QEvent* event)
 
 void TextBrowser::enterEvent(QEvent* event)
 {
-    SetHover(true);
+    SetHover(ShownHover(this, true));
     QTextBrowser::enterEvent(event);
 }
 
@@ -253,8 +253,14 @@ void TextBrowser::leaveEvent(QEvent* event)
 
 void TextBrowser::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange) {
         SetStateProperty(this, "uEnabled", isEnabled(), StateWrite::WhenChanged);
+        // Disabled, it is hovered by nobody, focused or not.
+        if (isEnabled())
+            SetHover(underMouse());
+        else
+            SetStateProperty(this, "uHover", false, StateWrite::WhenChanged);
+    }
     QTextBrowser::changeEvent(event);
 }
 

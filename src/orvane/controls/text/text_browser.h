@@ -27,7 +27,8 @@ class ScrollBar;
 // - "uFocus": a press in any window of the application focuses the visible browser
 //   when the pointer is over it and takes the focus away otherwise; losing it moves the
 //   caret to the start and drops the selection. Focus by the Tab key leaves it alone;
-// - "uHover": pointer enter and leave, left alone while "uFocus" is "true";
+// - "uHover": pointer enter and leave, left alone while "uFocus" is "true"; never
+//   "true" while the browser is disabled;
 // - "uEnabled": on every change of the enabled state;
 // - "uType": "has_border" or "no_border", from SetBorderStyle().
 // None is set at construction.

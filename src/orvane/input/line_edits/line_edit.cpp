@@ -311,7 +311,7 @@ void LineEdit::UpdateMarginsAndSpacings()
 
 void LineEdit::enterEvent(QEvent* event)
 {
-    SetHover(true);
+    SetHover(ShownHover(this, true));
     QFrame::enterEvent(event);
 }
 
@@ -323,7 +323,10 @@ void LineEdit::leaveEvent(QEvent* event)
 
 void LineEdit::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange) UpdateEnabledStyle(isEnabled());
+    if (event->type() == QEvent::EnabledChange) {
+        UpdateEnabledStyle(isEnabled());
+        SetHover(ShownHover(this, underMouse()));
+    }
     QFrame::changeEvent(event);
 }
 

@@ -28,7 +28,8 @@ class SearchBlockView;
 // State properties, "true"/"false" unless noted, each write followed by a re-polish:
 // - "uType" on the frame: "has_border" or "no_border", from SetBorderStyle;
 // - "uFocus" on the frame: the field's focus state (below);
-// - "uError", "uHover" on the frame: SetError, SetHover (enter and leave call it);
+// - "uError", "uHover" on the frame: SetError, SetHover (enter and leave call it; an
+//   enter while disabled writes "false", and an enabled change writes it again);
 // - "uIsEmpty" on the frame: whether the text is empty, on every text change;
 // - "uEnabled" on the frame, the edit and right button 1: at construction and on every
 //   change of the enabled state.

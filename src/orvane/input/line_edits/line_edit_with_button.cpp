@@ -145,7 +145,7 @@ bool LineEditWithButton::eventFilter(QObject* watched, QEvent* event)
 
 void LineEditWithButton::enterEvent(QEvent* event)
 {
-    SetHover(true);
+    SetHover(ShownHover(this, true));
     QFrame::enterEvent(event);
 }
 
@@ -157,7 +157,10 @@ void LineEditWithButton::leaveEvent(QEvent* event)
 
 void LineEditWithButton::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange) UpdateEnabledStyle(isEnabled());
+    if (event->type() == QEvent::EnabledChange) {
+        UpdateEnabledStyle(isEnabled());
+        SetHover(ShownHover(this, underMouse()));
+    }
     QFrame::changeEvent(event);
 }
 

@@ -18,7 +18,8 @@ class Button;
 // Object names for style sheets: the frame is "LineEditWithButton" unless the caller
 // names it; the children are "line_edit_", "clear_button_" and "button_". State
 // properties on the frame, "true"/"false", each write followed by a re-polish: "uFocus",
-// "uError" (SetErrorState), "uHover" (enter and leave), "uIsEmpty" (every text change)
+// "uError" (SetErrorState), "uHover" (enter and leave; never "true" while disabled,
+// and written again on every enabled change), "uIsEmpty" (every text change)
 // and "uEnabled" (construction and every enabled change).
 //
 // Focus follows presses as in LineEdit, with the cursor position deciding whether a

@@ -21,7 +21,7 @@ void UpdateFocusStyle(QWidget* frame, bool focus)
 
 void UpdateHoverStyle(QWidget* frame, bool hover)
 {
-    SetStateProperty(frame, "uHover", hover, StateWrite::WhenChanged);
+    SetStateProperty(frame, "uHover", ShownHover(frame, hover), StateWrite::WhenChanged);
 }
 
 }  // namespace orvane

@@ -11,6 +11,6 @@ namespace orvane {
 void UpdateEmptyStyle(QWidget* frame, bool empty);      // "uTextEmpty"
 void UpdateEnabledStyle(QWidget* frame, bool enabled);  // "uEnabled"
 void UpdateFocusStyle(QWidget* frame, bool focus);      // "uFocus"
-void UpdateHoverStyle(QWidget* frame, bool hover);      // "uHover"
+void UpdateHoverStyle(QWidget* frame, bool hover);      // "uHover", never while disabled
 
 }  // namespace orvane

@@ -246,6 +246,7 @@ void UxLineEditFrame::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange) {
         UpdateEnabledStyle(this, isEnabled());
+        UpdateHoverStyle(this, underMouse());
         UpdateClearButtonVisible();
     }
     QFrame::changeEvent(event);

@@ -29,7 +29,8 @@ class UxLabel;
 // States for style sheets, on the frame, as "true" or "false": "uTextEmpty",
 // "uEnabled", "uFocus" and "uHover". Each is absent until its first update and written
 // (followed by a re-polish of the frame and its children) only when it is missing or
-// changes, so typing a second character or a repeated enter costs nothing.
+// changes, so typing a second character or a repeated enter costs nothing. "uHover" is
+// never "true" while the frame is disabled, and is read again on every enabled change.
 //
 // Object names: "UxLineEditFrame" (unless the frame has a name), "main_layout_",
 // "left_icon_label_", "line_edit_", "word_count_label_", "clear_button_" and the clear

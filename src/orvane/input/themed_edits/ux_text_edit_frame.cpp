@@ -171,7 +171,10 @@ void UxTextEditFrame::leaveEvent(QEvent* event)
 
 void UxTextEditFrame::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange) UpdateEnabledStyle(this, isEnabled());
+    if (event->type() == QEvent::EnabledChange) {
+        UpdateEnabledStyle(this, isEnabled());
+        UpdateHoverStyle(this, underMouse());
+    }
     QFrame::changeEvent(event);
 }
 

@@ -27,7 +27,8 @@ class UxTextEdit;
 // States for style sheets, on the frame, as "true" or "false": "uTextEmpty" (from the
 // first text change on), "uEnabled", "uFocus" and "uHover". Each is absent until its
 // first update and written, followed by a re-polish of the frame and its children, only
-// when it is missing or changes.
+// when it is missing or changes. "uHover" is never "true" while the frame is disabled,
+// and is read again on every enabled change.
 //
 // Focus follows clicks: while the frame is visible and enabled, a press in any window
 // of the application gives the text edit the focus when the pointer is over the frame

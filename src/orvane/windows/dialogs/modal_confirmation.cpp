@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -268,6 +269,17 @@ bool ModalConfirmation::eventFilter(QObject* watched, QEvent* event)
             break;
     }
     return RoundShadowFrame::eventFilter(watched, event);
+}
+
+void ModalConfirmation::keyPressEvent(QKeyEvent* event)
+{
+    // As a dialog's Escape does: a close without a button.
+    if (event->key() == Qt::Key_Escape && !button_clicked_) {
+        return_code_ = ReturnCodeCancel;
+        close();
+        return;
+    }
+    RoundShadowFrame::keyPressEvent(event);
 }
 
 }  // namespace orvane

@@ -35,7 +35,8 @@ class MultiLineElideLabel;
 // Closing. Either button closes the box and then emits its signal; the box remembers
 // which one as its return code. A box built with close_on_deactivate closes itself
 // with ReturnCodeCancel when it loses the active-window state before a button was
-// clicked; only such a box watches the application's events. Closing never deletes it.
+// clicked; only such a box watches the application's events. Escape closes it with
+// ReturnCodeCancel, as a close without a button. Closing never deletes it.
 //
 // Blocking functions. They run a nested event loop until the box closes and return
 // ReturnCodeOk only when the second button closed it. Whatever else ends the wait
@@ -129,6 +130,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Form {

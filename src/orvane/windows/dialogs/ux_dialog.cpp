@@ -8,6 +8,7 @@
 #include <orvane/utils/font_size_follower_p.h>
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -158,6 +159,15 @@ void UxDialog::SetDefaultButtonsContainerSpacing(int spacing)
 void UxDialog::OnFontSizeTypeChanged()
 {
     SetDefaultButtonsContainerSpacing(default_buttons_spacing_);
+}
+
+void UxDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    UxWindow::keyPressEvent(event);
 }
 
 }  // namespace orvane

@@ -36,7 +36,7 @@ public:
     // when null), marks each button "warning" or "normal", and waits for a button.
     //
     // Ends with ReturnCodeButton1 or ReturnCodeButton2 on a click of that button, and
-    // with ReturnCodeNone when the dialog is closed (its title-bar close button) or
+    // with ReturnCodeNone when the dialog is closed (its title-bar close button, Escape) or
     // destroyed, or the application quits. A click does not close the dialog: it is
     // deleted later, at the event loop's next turn (at once when the application quit).
     static ReturnCode Show(const QString& window_title, const QString& window_icon_path,

@@ -126,6 +126,8 @@ private slots:
     void form();
     void paging_data();
     void paging();
+    void hiddenPictureIsShownAmongItsNeighbours_data();
+    void hiddenPictureIsShownAmongItsNeighbours();
     void fitAndActualSize_data();
     void fitAndActualSize();
     void zoomSteps_data();
@@ -219,6 +221,44 @@ void ImageViewerTest::paging()
     // A path outside the listed pictures changes nothing that is shown.
     viewer.SetImagePath(folder.Path(QStringLiteral("notes.txt")));
     QCOMPARE(parts.Shown(), colours[0]);
+}
+
+void ImageViewerTest::hiddenPictureIsShownAmongItsNeighbours_data()
+{
+    QTest::addColumn<bool>("as_url");
+    QTest::newRow("path") << false;
+    QTest::newRow("file url") << true;
+}
+
+void ImageViewerTest::hiddenPictureIsShownAmongItsNeighbours()
+{
+    QFETCH(bool, as_url);
+    PictureFolder folder;
+    // In name order the hidden picture comes first.
+    const QString hidden = folder.Add(QStringLiteral(".hidden.png"), QSize(20, 20), Qt::green);
+    folder.Add(QStringLiteral("a.png"), QSize(20, 20), Qt::red);
+    folder.Add(QStringLiteral("b.png"), QSize(20, 20), Qt::blue);
+    folder.Add(QStringLiteral(".other.png"), QSize(20, 20), Qt::yellow);
+    ImageViewer viewer;
+    viewer.show();
+    const Parts parts(&viewer);
+    QImage before(QSize(20, 20), QImage::Format_ARGB32);
+    before.fill(Qt::black);
+    viewer.SetImage(before);
+
+    viewer.SetImagePath(as_url ? QUrl::fromLocalFile(hidden).toString() : hidden);
+    QCOMPARE(parts.Shown(), QColor(Qt::green));
+    QVERIFY(parts.next->isVisible());
+    QVERIFY(!parts.pre->isEnabled());
+    QVERIFY(parts.next->isEnabled());
+    // Its neighbours follow; the other hidden picture is not among them.
+    Click(parts.next);
+    QCOMPARE(parts.Shown(), QColor(Qt::red));
+    Click(parts.next);
+    QCOMPARE(parts.Shown(), QColor(Qt::blue));
+    QVERIFY(!parts.next->isEnabled());
+    ClickTimes(parts.pre, 2);
+    QCOMPARE(parts.Shown(), QColor(Qt::green));
 }
 
 void ImageViewerTest::fitAndActualSize_data()

@@ -27,11 +27,16 @@ void ImageViewerContent::SetImagePath(const QString& path)
     const QString file = AbsoluteLocalPath(path);
     const QDir folder = QFileInfo(file).dir();
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    const QStringList names = folder.entryList();
+    // The folder's listing leaves hidden files out, the requested one included, which
+    // then could not be shown. It is listed in its place among the others; the other
+    // hidden files stay out of the paging.
+    const QStringList names = folder.entryList(folder.filter() | QDir::Hidden);
     for (const QString& name : names) {
         const QFileInfo entry(folder.absolutePath() + QLatin1Char('/') + name);
-        if (formats.contains(entry.suffix().toLower().toLatin1()))
-            image_paths_.append(QDir::cleanPath(entry.absoluteFilePath()));
+        if (!formats.contains(entry.suffix().toLower().toLatin1())) continue;
+        const QString entry_path = QDir::cleanPath(entry.absoluteFilePath());
+        if (entry.isHidden() && entry_path != file) continue;
+        image_paths_.append(entry_path);
     }
     if (image_paths_.isEmpty()) return;
     SetCurrentImageIndex(image_paths_.indexOf(file));

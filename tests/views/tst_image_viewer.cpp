@@ -4,6 +4,7 @@
 #include <orvane/views/viewer/image_viewer_toast.h>
 #include <orvane/views/viewer/image_viewer_tool_bar.h>
 
+#include <support/hostile_sources.h>
 #include <support/when_shown.h>
 
 #include <QBuffer>
@@ -142,6 +143,8 @@ private slots:
     void saveWithoutFileAsksNothing();
     void fullScreenAfterDragOut();
     void pagesThroughDamagedFolder();
+    void hostileSourcesNeitherBlockNorOpen_data();
+    void hostileSourcesNeitherBlockNorOpen();
     void contentAloneFitsItsViewport();
 };
 
@@ -577,6 +580,43 @@ void ImageViewerTest::pagesThroughDamagedFolder()
     QCOMPARE(parts.Shown(), QColor(Qt::blue));
     ClickTimes(parts.pre, 5);
     QVERIFY(!parts.pre->isEnabled());
+}
+
+void ImageViewerTest::hostileSourcesNeitherBlockNorOpen_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("as_url");
+    for (const QString& name : HostileSources::Names()) {
+        QTest::addRow("%s", qPrintable(name)) << name << false;
+        QTest::addRow("%s as a file URL", qPrintable(name)) << name << true;
+    }
+}
+
+void ImageViewerTest::hostileSourcesNeitherBlockNorOpen()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, as_url);
+    static HostileSources hostile;  // one folder for every row
+    QVERIFY(hostile.IsValid());
+    ImageViewer viewer;
+    viewer.show();
+    const Parts parts(&viewer);
+    const QString path = hostile.Path(source);
+
+    // Opened, and paged through the whole folder both ways.
+    const HostileSources::Outcome outcome = hostile.Watch([&] {
+        viewer.SetImagePath(as_url ? QUrl::fromLocalFile(path).toString() : path);
+        for (int page = 0; page < 30 && parts.next->isVisible() && parts.next->isEnabled(); ++page)
+            Click(parts.next);
+        for (int page = 0; page < 30 && parts.pre->isVisible() && parts.pre->isEnabled(); ++page)
+            Click(parts.pre);
+    });
+    QCOMPARE(outcome.opened, QStringList());
+    QVERIFY2(outcome.elapsed_ms < 1000, qPrintable(QString::number(outcome.elapsed_ms)));
+    // An SVG that names a pipe still shows its own drawing.
+    if (source.startsWith(QLatin1String("names_pipe")) && parts.item->pixmap().width() == 20) {
+        QCOMPARE(parts.Shown(), QColor(Qt::green));
+    }
 }
 
 void ImageViewerTest::contentAloneFitsItsViewport()

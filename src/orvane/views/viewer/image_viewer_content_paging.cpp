@@ -1,6 +1,7 @@
 #include "image_viewer_content.h"
 
 #include <orvane/controls/buttons/button.h>
+#include <orvane/utils/image_source_p.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,8 +57,9 @@ void ImageViewerContent::SetCurrentImageIndex(int index)
     current_index_ = index;
     current_path_ = image_paths_.at(index);
     // Only a regular file is read: a named pipe or a device behind an image name (a link
-    // in the folder may point at one) would block the read until something writes to it.
-    current_image_ = QFileInfo(current_path_).isFile() ? QImage(current_path_) : QImage();
+    // in the folder may point at one) would block the read until something writes to it,
+    // and so would one that an SVG names.
+    current_image_ = ReadImageFile(current_path_);
     ShowImage(current_image_);
 }
 

@@ -34,9 +34,9 @@ namespace orvane {
 // - a "file:" URL is read only when it names a regular file (links followed) no longer
 //   than the limit: a named pipe, a socket, a device or a folder is a failure, and is
 //   not opened, so that nothing waits on it;
-// - an SVG picture is drawn without what it names outside itself (an <image> of
-//   another file: Qt's SVG reader would open it, a pipe included); its "data:" images
-//   stay.
+// - an SVG picture is drawn without what it names outside itself (an image element
+//   naming another file: Qt's SVG reader would open it, a pipe included); its "data:"
+//   images stay. A compressed SVG (svgz) cannot be looked into and gives a null image.
 //
 // The cache is bounded by store order, not by use. Before each store, when more than 200
 // URLs are listed, the oldest listing is dropped together with the image of its URL, so

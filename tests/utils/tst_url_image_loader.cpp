@@ -31,6 +31,20 @@ constexpr qint64 kHugeBody = 200 * 1024 * 1024;
 constexpr qint64 kInFlightSlack = 16 * 1024 * 1024;
 constexpr int kHugeTimeoutMs = 20000;
 
+// The address sanitizer keeps freed memory in quarantine, resident, so what the peak
+// says there is not what the loader held.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMeansHeld = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentMeansHeld = false;
+#else
+constexpr bool kResidentMeansHeld = true;
+#endif
+#else
+constexpr bool kResidentMeansHeld = true;
+#endif
+
 // The process's resident peak ("VmHWM") since the last ResetPeakResident(), in bytes;
 // -1 where the system does not tell.
 qint64 PeakResident()
@@ -357,7 +371,7 @@ void UrlImageLoaderTest::bodyPastTheLimitFailsHoldingNoMore()
     const qint64 sent_before = server_.StreamedBytes();
     const int ended_before = server_.StreamsEnded();
     const qint64 resident_before = Resident();
-    const bool peak_known = ResetPeakResident() && resident_before > 0;
+    const bool peak_known = kResidentMeansHeld && ResetPeakResident() && resident_before > 0;
 
     const auto calls = std::make_shared<Calls>();
     QElapsedTimer timer;

@@ -157,10 +157,10 @@ private slots:
 private:
     QString File(const QString& name) const { return dir_.filePath(name); }
     void WriteFile(const QString& name, const QByteArray& bytes);
-    HostileSources hostile_;
     void WritePng(const QString& name, const QColor& color, const QSize& size = QSize(32, 32));
 
     QTemporaryDir dir_;
+    HostileSources hostile_;
 };
 
 void TestRoundImage::WriteFile(const QString& name, const QByteArray& bytes)
@@ -471,14 +471,28 @@ void TestRoundImage::hostileSourcesNeitherBlockNorOpen()
 void TestRoundImage::inlineImagesStillDraw()
 {
     // The inline picture fills the bottom half red under the green top; an SVG whose
-    // image names a pipe still draws its own top.
+    // image names a pipe still draws its own top. So does one that declares its
+    // encoding and spells the pipe and its colour through entities of its own.
+    const QString pipe = hostile_.Path(QStringLiteral("pipe.png"));
+    WriteFile(QStringLiteral("declared.svg"),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                             "<!DOCTYPE svg [<!ENTITY pipe \"%1\"><!ENTITY green \"#00FF00\">]>\n"
+                             "<!-- caf\u00e9 -->\n"
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                             "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" height=\"20\">"
+                             "<rect width=\"20\" height=\"10\" fill=\"&green;\"/>"
+                             "<image y=\"10\" width=\"20\" height=\"10\" xlink:href=\"&pipe;\"/></svg>\n")
+                  .arg(pipe)
+                  .toLatin1());
     const QVector<Probe> both = {{{10, 2}, Qt::green}, {{10, 17}, Qt::red}};
     const QVector<Probe> top = {{{10, 2}, Qt::green}, {{10, 17}, kTransparent}};
-    for (const auto& [name, probes] :
-         {qMakePair(QStringLiteral("data_image.svg"), both), qMakePair(QStringLiteral("names_pipe.svg"), top),
-          qMakePair(QStringLiteral("names_pipe_inside_inline_svg.svg"), top)}) {
+    for (const auto& [path, probes] :
+         {qMakePair(hostile_.Path(QStringLiteral("data_image.svg")), both),
+          qMakePair(hostile_.Path(QStringLiteral("names_pipe.svg")), top),
+          qMakePair(hostile_.Path(QStringLiteral("names_pipe_inside_inline_svg.svg")), top),
+          qMakePair(File(QStringLiteral("declared.svg")), top)}) {
         orvane::SvgParams params;
-        params.path = hostile_.Path(name);
+        params.path = path;
         params.size = QSize(20, 20);
         QImage image;
         const HostileSources::Outcome outcome =

@@ -65,6 +65,27 @@ QtMessageHandler WarningCollector::previous_ = nullptr;
 
 enum class MouseTarget { WidgetWindow, Widget, PlainWindow };
 
+// An application-wide filter that runs after the event manager's and counts the mouse
+// events it is handed for the windows of widgets. Touching the receiver is the point:
+// a receiver that was deleted on the way reaches it only as freed memory.
+class LaterFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+                if (watched->inherits("QWidgetWindow")) ++seen;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+    int seen = 0;
+};
+
 // Records which of a dialog's own signals arrive, and whether the dialog was visible at
 // that moment.
 class SignalRecorder : public QObject {
@@ -108,6 +129,8 @@ private slots:
     void singletonsServeEnginesAliveTogether();
     void eventManagerWatchesWindowsOnly_data();
     void eventManagerWatchesWindowsOnly();
+    void receiverMayDeleteTheWindow_data();
+    void receiverMayDeleteTheWindow();
 
     void sizeAdaptation_data();
     void sizeAdaptation();
@@ -260,6 +283,72 @@ void TestQmlBridge::eventManagerWatchesWindowsOnly()
         QCOMPARE(spy->count(), expected);
         if (expected) QCOMPARE(spy->at(0).at(0).toPoint(), cursor);
     }
+}
+
+void TestQmlBridge::receiverMayDeleteTheWindow_data()
+{
+    QTest::addColumn<QEvent::Type>("type");
+    QTest::newRow("press") << QEvent::MouseButtonPress;
+    QTest::newRow("release") << QEvent::MouseButtonRelease;
+    QTest::newRow("move") << QEvent::MouseMove;
+}
+
+void TestQmlBridge::receiverMayDeleteTheWindow()
+{
+    QFETCH(QEvent::Type, type);
+    QmlEventManager* events = QmlEventManager::GetInstance();
+    LaterFilter later;
+    qApp->installEventFilter(&later);
+    events->Initialize();  // in front again, so that `later` runs after it
+
+    QPointer<QWidget> window = new QWidget;
+    window->setGeometry(200, 200, 100, 100);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWindow* handle = window->windowHandle();
+    const QPoint at(10, 10);
+    QTest::mouseMove(handle, at);
+    if (type == QEvent::MouseButtonRelease) QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+    const int seen_before = later.seen;
+
+    // Every signal reaches a receiver that deletes the window; the first to come does it.
+    int deletions = 0;
+    QObject context;
+    for (auto signal : {&QmlEventManager::signalMousePress, &QmlEventManager::signalMouseRelease,
+                        &QmlEventManager::signalMouseMove}) {
+        connect(events, signal, &context, [&window, &deletions] {
+            if (!window) return;
+            ++deletions;
+            delete window;
+        });
+    }
+    const QPoint other(20, 20);
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, other);
+            break;
+        case QEvent::MouseButtonRelease:
+            QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, other);
+            break;
+        default:
+            QTest::mouseMove(handle, other);
+            break;
+    }
+    qApp->removeEventFilter(&later);
+
+    QCOMPARE(deletions, 1);
+    QVERIFY(window.isNull());
+    QCOMPARE(later.seen, seen_before);  // nothing passed on for the deleted window
+
+    // The manager still reports for the windows that remain.
+    QWidget survivor;
+    survivor.setGeometry(200, 200, 100, 100);
+    survivor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&survivor));
+    QSignalSpy presses(events, &QmlEventManager::signalMousePress);
+    QTest::mousePress(survivor.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(survivor.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(presses.count(), 1);
 }
 
 void TestQmlBridge::sizeAdaptation_data()

@@ -6,12 +6,15 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr int kStatusOk = 200;
 constexpr int kStatusNotFound = 404;
 const QByteArray kEndOfHead = "\r\n\r\n";
+// A streamed body goes out a chunk at a time, topped up as the connection drains.
+constexpr int kStreamChunk = 1 << 20;
 
 QByteArray ReasonPhrase(int status)
 {
@@ -58,6 +61,21 @@ void HttpTestServer::SetHeld(const QString& path)
 void HttpTestServer::SetDropped(const QString& path)
 {
     dropped_paths_.insert(path);
+}
+
+void HttpTestServer::SetStreamed(const QString& path, qint64 size, bool announced)
+{
+    streamed_paths_.insert(path, Stream{size, announced});
+}
+
+qint64 HttpTestServer::StreamedBytes() const
+{
+    return streamed_bytes_;
+}
+
+int HttpTestServer::StreamsEnded() const
+{
+    return streams_ended_;
 }
 
 bool HttpTestServer::ReleaseHeld(int status, const QByteArray& body)
@@ -113,6 +131,8 @@ void HttpTestServer::OnReadyRead(QTcpSocket* socket)
         held_.append(socket);
     } else if (dropped_paths_.contains(path)) {
         Drop(socket);
+    } else if (streamed_paths_.contains(path)) {
+        StartStream(socket, streamed_paths_.value(path));
     } else {
         const auto response = responses_.constFind(path);
         if (response == responses_.cend())
@@ -138,4 +158,44 @@ void HttpTestServer::Drop(QTcpSocket* socket)
     ++completed_;
     socket->abort();
     socket->deleteLater();
+}
+
+void HttpTestServer::StartStream(QTcpSocket* socket, const Stream& stream)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+    if (stream.announced) head += "Content-Length: " + QByteArray::number(stream.size) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    const qint64 head_size = head.size();
+
+    struct State {
+        qint64 left_to_queue;
+        qint64 head_left;
+        bool ended = false;
+    };
+    const auto state = std::make_shared<State>(State{stream.size, head_size});
+    static const QByteArray filler(kStreamChunk, 'x');
+    const auto top_up = [socket, state] {
+        while (state->left_to_queue > 0 && socket->bytesToWrite() < kStreamChunk) {
+            const qint64 part = std::min<qint64>(state->left_to_queue, kStreamChunk);
+            socket->write(filler.constData(), part);
+            state->left_to_queue -= part;
+        }
+        if (state->left_to_queue == 0 && socket->bytesToWrite() == 0) socket->disconnectFromHost();
+    };
+    const auto end = [this, state] {
+        if (state->ended) return;
+        state->ended = true;
+        ++streams_ended_;
+        ++completed_;
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, [this, state, top_up](qint64 written) {
+        const qint64 of_head = std::min(written, state->head_left);
+        state->head_left -= of_head;
+        streamed_bytes_ += written - of_head;
+        top_up();
+    });
+    connect(socket, &QTcpSocket::disconnected, this, end);
+    connect(socket, &QTcpSocket::errorOccurred, this, end);
+    top_up();
 }

@@ -1,12 +1,18 @@
 #include <orvane/look/skin_manager.h>
 #include <orvane/utils/icon_drawing.h>
+#include <orvane/utils/image_params.h>
 #include <orvane/utils/round_image.h>
+
+#include <support/hostile_sources.h>
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+
+#include <functional>
 
 using orvane::IconParams;
 using orvane::SkinManager;
@@ -59,6 +65,69 @@ QVector<Probe> Corners(const QSize& size, const QColor& color)
 
 Q_DECLARE_METATYPE(Probe)
 
+namespace {
+
+// Each public way of turning a path into pixels, with the path given to it.
+using PathUse = std::function<void(const QString& path)>;
+
+IconParams Icon(const QString& path, bool round = false)
+{
+    IconParams params;
+    params.path = path;
+    params.is_round = round;
+    params.size = QSize(20, 20);
+    return params;
+}
+
+const QList<QPair<QString, PathUse>>& PathUses()
+{
+    static const QList<QPair<QString, PathUse>> uses = {
+        {QStringLiteral("DrawIcon"),
+         [](const QString& path) {
+             QImage canvas(20, 20, QImage::Format_ARGB32_Premultiplied);
+             QPainter painter(&canvas);
+             orvane::DrawIcon(&painter, Icon(path), canvas.rect(), 1.0);
+         }},
+        {QStringLiteral("DrawIcon, round"),
+         [](const QString& path) {
+             QImage canvas(20, 20, QImage::Format_ARGB32_Premultiplied);
+             QPainter painter(&canvas);
+             orvane::DrawIcon(&painter, Icon(path, true), canvas.rect(), 1.0);
+         }},
+        {QStringLiteral("DrawSvg"),
+         [](const QString& path) {
+             QImage canvas(20, 20, QImage::Format_ARGB32_Premultiplied);
+             QPainter painter(&canvas);
+             orvane::ImageParams params;
+             params.path = path;
+             orvane::DrawSvg(&painter, params, canvas.rect());
+         }},
+        {QStringLiteral("GetImageFromSvg"),
+         [](const QString& path) {
+             orvane::SvgParams params;
+             params.path = path;
+             params.size = QSize(20, 20);
+             orvane::GetImageFromSvg(params);
+         }},
+        {QStringLiteral("GetImage"), [](const QString& path) { orvane::GetImage(Icon(path)); }},
+        {QStringLiteral("GetRoundImage of a record"),
+         [](const QString& path) { orvane::GetRoundImage(Icon(path, true)); }},
+        {QStringLiteral("GetRoundImage of a path"),
+         [](const QString& path) {
+             orvane::GetRoundImage(path, QSize(20, 20), orvane::HeadPortritStatusNormal);
+         }},
+        {QStringLiteral("GetRoundPixmap"),
+         [](const QString& path) { orvane::GetRoundPixmap(path, QSize(20, 20)); }},
+        {QStringLiteral("GetMultiHeadImage"),
+         [](const QString& path) {
+             orvane::GetMultiHeadImage({path, path, path}, QSize(40, 40));
+         }},
+    };
+    return uses;
+}
+
+}  // namespace
+
 class TestRoundImage : public QObject {
     Q_OBJECT
 
@@ -79,6 +148,9 @@ private slots:
     void multiHeadImage();
     void multiHeadImageNullCases();
     void roundMultiHeadImage();
+    void hostileSourcesNeitherBlockNorOpen_data();
+    void hostileSourcesNeitherBlockNorOpen();
+    void inlineImagesStillDraw();
     void boundPath_data();
     void boundPath();
 
@@ -88,6 +160,7 @@ private:
     void WritePng(const QString& name, const QColor& color, const QSize& size = QSize(32, 32));
 
     QTemporaryDir dir_;
+    HostileSources hostile_;
 };
 
 void TestRoundImage::WriteFile(const QString& name, const QByteArray& bytes)
@@ -365,6 +438,75 @@ void TestRoundImage::roundMultiHeadImage()
     QCOMPARE(five.size(), size);
     CheckProbes(five, Corners(size, kTransparent));
     CheckProbes(five, {{{40, 40}, kGroupMask}});
+}
+
+void TestRoundImage::hostileSourcesNeitherBlockNorOpen_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("as_url");
+    QTest::addColumn<int>("use");
+    for (const QString& name : HostileSources::Names()) {
+        for (int use = 0; use < PathUses().size(); ++use) {
+            QTest::addRow("%s, %s", qPrintable(name), qPrintable(PathUses().at(use).first))
+                << name << false << use;
+        }
+        // A file URL is no path to these functions; it must not be one to a pipe either.
+        QTest::addRow("%s as a file URL", qPrintable(name)) << name << true << 0;
+    }
+}
+
+void TestRoundImage::hostileSourcesNeitherBlockNorOpen()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, as_url);
+    QFETCH(int, use);
+    QVERIFY(hostile_.IsValid());
+    const QString path =
+        as_url ? QUrl::fromLocalFile(hostile_.Path(source)).toString() : hostile_.Path(source);
+    const HostileSources::Outcome outcome = hostile_.Watch([&] { PathUses().at(use).second(path); });
+    QCOMPARE(outcome.opened, QStringList());
+    QVERIFY2(outcome.elapsed_ms < 1000, qPrintable(QString::number(outcome.elapsed_ms)));
+}
+
+void TestRoundImage::inlineImagesStillDraw()
+{
+    // The inline picture fills the bottom half red under the green top; an SVG whose
+    // image names a pipe still draws its own top. So does one that declares its
+    // encoding and spells the pipe and its colour through entities of its own.
+    const QString pipe = hostile_.Path(QStringLiteral("pipe.png"));
+    WriteFile(QStringLiteral("declared.svg"),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                             "<!DOCTYPE svg [<!ENTITY pipe \"%1\"><!ENTITY green \"#00FF00\">]>\n"
+                             "<!-- caf\u00e9 -->\n"
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                             "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" height=\"20\">"
+                             "<rect width=\"20\" height=\"10\" fill=\"&green;\"/>"
+                             "<image y=\"10\" width=\"20\" height=\"10\" xlink:href=\"&pipe;\"/></svg>\n")
+                  .arg(pipe)
+                  .toLatin1());
+    const QVector<Probe> both = {{{10, 2}, Qt::green}, {{10, 17}, Qt::red}};
+    const QVector<Probe> top = {{{10, 2}, Qt::green}, {{10, 17}, kTransparent}};
+    for (const auto& [path, probes] :
+         {qMakePair(hostile_.Path(QStringLiteral("data_image.svg")), both),
+          qMakePair(hostile_.Path(QStringLiteral("names_pipe.svg")), top),
+          qMakePair(hostile_.Path(QStringLiteral("names_pipe_inside_inline_svg.svg")), top),
+          qMakePair(File(QStringLiteral("declared.svg")), top)}) {
+        orvane::SvgParams params;
+        params.path = path;
+        params.size = QSize(20, 20);
+        QImage image;
+        const HostileSources::Outcome outcome =
+            hostile_.Watch([&] { image = orvane::GetImageFromSvg(params); });
+        QCOMPARE(outcome.opened, QStringList());
+        CheckProbes(image, probes);
+
+        QImage canvas(20, 20, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        orvane::DrawIcon(&painter, Icon(params.path), canvas.rect(), 1.0);
+        painter.end();
+        CheckProbes(canvas, probes);
+    }
 }
 
 void TestRoundImage::boundPath_data()

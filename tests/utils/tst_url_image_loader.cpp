@@ -1,11 +1,16 @@
+#include "support/hostile_sources.h"
 #include "support/http_test_server.h"
 
 #include <orvane/utils/url_image_loader.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTestEventLoop>
 #include <QThread>
+#include <QUrl>
 
 #include <memory>
 
@@ -19,6 +24,54 @@ constexpr int kStatusNotFound = 404;
 constexpr int kListed = 201;
 // Hundreds of downloads one after another.
 constexpr int kChainTimeoutMs = 60000;
+constexpr qint64 kLimit = UrlImageLoader::kMaxBodyBytes;
+constexpr qint64 kHugeBody = 200 * 1024 * 1024;
+// What the kernel's socket buffers and the network thread may hold on top of what the
+// loader took before it gave up.
+constexpr qint64 kInFlightSlack = 16 * 1024 * 1024;
+constexpr int kHugeTimeoutMs = 20000;
+
+// The address sanitizer keeps freed memory in quarantine, resident, so what the peak
+// says there is not what the loader held.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMeansHeld = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentMeansHeld = false;
+#else
+constexpr bool kResidentMeansHeld = true;
+#endif
+#else
+constexpr bool kResidentMeansHeld = true;
+#endif
+
+// The process's resident peak ("VmHWM") since the last ResetPeakResident(), in bytes;
+// -1 where the system does not tell.
+qint64 PeakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+qint64 Resident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool ResetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
 
 UrlImageLoader* Loader()
 {
@@ -84,6 +137,12 @@ private slots:
     void emptyCallbackIsFine();
     void storesBeyond201DropTheOldestListing();
     void twoDownloadsOfOneUrlStandTwice();
+    void hostileSourcesNeitherBlockNorOpen_data();
+    void hostileSourcesNeitherBlockNorOpen();
+    void bodyPastTheLimitFailsHoldingNoMore_data();
+    void bodyPastTheLimitFailsHoldingNoMore();
+    void bodyUpToTheLimitIsTaken_data();
+    void bodyUpToTheLimitIsTaken();
 
 private:
     QString Url(const QString& target) const { return server_.Url(target); }
@@ -109,6 +168,8 @@ void UrlImageLoaderTest::initTestCase()
     server_.SetDropped(QStringLiteral("/dropped.png"));
     server_.SetHeld(QStringLiteral("/slow.png"));
     server_.SetHeld(QStringLiteral("/twice.png"));
+    server_.SetStreamed(QStringLiteral("/huge_announced"), kHugeBody, true);
+    server_.SetStreamed(QStringLiteral("/huge_unannounced"), kHugeBody, false);
 }
 
 void UrlImageLoaderTest::Chain(const QStringList& targets, int index)
@@ -254,6 +315,112 @@ void UrlImageLoaderTest::twoDownloadsOfOneUrlStandTwice()
     QVERIFY(Loader()->IsImageInCache(url));
     QVERIFY(DownloadInOrder({after.last()}));
     QVERIFY(!Loader()->IsImageInCache(url));
+}
+
+void UrlImageLoaderTest::hostileSourcesNeitherBlockNorOpen_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("as_url");
+    for (const QString& name : HostileSources::Names()) {
+        QTest::addRow("%s as a file URL", qPrintable(name)) << name << true;
+        QTest::addRow("%s as a path", qPrintable(name)) << name << false;
+    }
+}
+
+void UrlImageLoaderTest::hostileSourcesNeitherBlockNorOpen()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, as_url);
+    static HostileSources hostile;  // one folder for every row
+    QVERIFY(hostile.IsValid());
+    const QString path = hostile.Path(source);
+    const QString url = as_url ? QUrl::fromLocalFile(path).toString() : path;
+    const auto calls = std::make_shared<Calls>();
+    qint64 call_ms = 0;
+    const HostileSources::Outcome outcome = hostile.Watch([&] {
+        QElapsedTimer timer;
+        timer.start();
+        Loader()->PromiseImageThenDo(url, Record(calls));
+        call_ms = timer.elapsed();
+        QTest::qWait(100);  // whatever is answered is answered by now
+    });
+    QCOMPARE(outcome.opened, QStringList());
+    QVERIFY2(call_ms < 1000, qPrintable(QString::number(call_ms)));
+
+    // Only a regular file by URL is read; an SVG in it draws without its outside image.
+    const bool regular = QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
+    if (!as_url || !regular) {
+        QCOMPARE(calls->images.size(), 0);
+        return;
+    }
+    QTRY_COMPARE(calls->images.size(), 1);
+    if (source.endsWith(QLatin1String(".svg")))
+        QCOMPARE(calls->images.first().pixelColor(10, 2), QColor(Qt::green));
+}
+
+void UrlImageLoaderTest::bodyPastTheLimitFailsHoldingNoMore_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("length announced") << QStringLiteral("/huge_announced");
+    QTest::newRow("length found as it arrives") << QStringLiteral("/huge_unannounced");
+}
+
+void UrlImageLoaderTest::bodyPastTheLimitFailsHoldingNoMore()
+{
+    QFETCH(QString, target);
+    const qint64 sent_before = server_.StreamedBytes();
+    const int ended_before = server_.StreamsEnded();
+    const qint64 resident_before = Resident();
+    const bool peak_known = kResidentMeansHeld && ResetPeakResident() && resident_before > 0;
+
+    const auto calls = std::make_shared<Calls>();
+    QElapsedTimer timer;
+    timer.start();
+    Loader()->PromiseImageThenDo(Url(target), Record(calls));
+    QVERIFY(timer.elapsed() < 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(server_.StreamsEnded() > ended_before, kHugeTimeoutMs);
+    QTest::qWait(50);
+
+    QCOMPARE(calls->images.size(), 0);
+    QVERIFY(!Loader()->IsImageInCache(Url(target)));
+    const qint64 sent = server_.StreamedBytes() - sent_before;
+    const qint64 growth = peak_known ? PeakResident() - resident_before : -1;
+    qInfo("%lld MiB sent; resident peak grew by %lld MiB", sent >> 20, growth >> 20);
+    QVERIFY2(sent <= kLimit + kInFlightSlack, qPrintable(QString::number(sent)));
+    if (peak_known) QVERIFY2(growth <= 2 * kLimit + kInFlightSlack, qPrintable(QString::number(growth)));
+}
+
+void UrlImageLoaderTest::bodyUpToTheLimitIsTaken_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("the limit") << kLimit << true;
+    QTest::newRow("one byte past") << kLimit + 1 << false;
+}
+
+void UrlImageLoaderTest::bodyUpToTheLimitIsTaken()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, taken);
+    // A picture padded to the size: readers stop at its end.
+    QByteArray body = Png(red_);
+    body.append(QByteArray(int(size - body.size()), '\0'));
+    const QString path = QStringLiteral("/padded_%1").arg(size);
+    server_.SetResponse(path, kStatusOk, body);
+    body.clear();
+
+    const int completed = server_.Completed();
+    const auto calls = std::make_shared<Calls>();
+    Loader()->PromiseImageThenDo(Url(path), Record(calls));
+    if (taken) {
+        QTRY_COMPARE_WITH_TIMEOUT(calls->images.size(), 1, kHugeTimeoutMs);
+        QVERIFY(SamePixels(calls->images.first(), red_));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(server_.Completed() > completed, kHugeTimeoutMs);
+        QTest::qWait(100);
+        QCOMPARE(calls->images.size(), 0);
+    }
+    server_.SetResponse(path, kStatusOk, QByteArray());
 }
 
 QTEST_MAIN(UrlImageLoaderTest)

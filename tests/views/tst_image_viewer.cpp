@@ -4,6 +4,7 @@
 #include <orvane/views/viewer/image_viewer_toast.h>
 #include <orvane/views/viewer/image_viewer_tool_bar.h>
 
+#include <support/hostile_sources.h>
 #include <support/when_shown.h>
 
 #include <QBuffer>
@@ -126,6 +127,8 @@ private slots:
     void form();
     void paging_data();
     void paging();
+    void hiddenPictureIsShownAmongItsNeighbours_data();
+    void hiddenPictureIsShownAmongItsNeighbours();
     void fitAndActualSize_data();
     void fitAndActualSize();
     void zoomSteps_data();
@@ -140,6 +143,8 @@ private slots:
     void saveWithoutFileAsksNothing();
     void fullScreenAfterDragOut();
     void pagesThroughDamagedFolder();
+    void hostileSourcesNeitherBlockNorOpen_data();
+    void hostileSourcesNeitherBlockNorOpen();
     void contentAloneFitsItsViewport();
 };
 
@@ -219,6 +224,44 @@ void ImageViewerTest::paging()
     // A path outside the listed pictures changes nothing that is shown.
     viewer.SetImagePath(folder.Path(QStringLiteral("notes.txt")));
     QCOMPARE(parts.Shown(), colours[0]);
+}
+
+void ImageViewerTest::hiddenPictureIsShownAmongItsNeighbours_data()
+{
+    QTest::addColumn<bool>("as_url");
+    QTest::newRow("path") << false;
+    QTest::newRow("file url") << true;
+}
+
+void ImageViewerTest::hiddenPictureIsShownAmongItsNeighbours()
+{
+    QFETCH(bool, as_url);
+    PictureFolder folder;
+    // In name order the hidden picture comes first.
+    const QString hidden = folder.Add(QStringLiteral(".hidden.png"), QSize(20, 20), Qt::green);
+    folder.Add(QStringLiteral("a.png"), QSize(20, 20), Qt::red);
+    folder.Add(QStringLiteral("b.png"), QSize(20, 20), Qt::blue);
+    folder.Add(QStringLiteral(".other.png"), QSize(20, 20), Qt::yellow);
+    ImageViewer viewer;
+    viewer.show();
+    const Parts parts(&viewer);
+    QImage before(QSize(20, 20), QImage::Format_ARGB32);
+    before.fill(Qt::black);
+    viewer.SetImage(before);
+
+    viewer.SetImagePath(as_url ? QUrl::fromLocalFile(hidden).toString() : hidden);
+    QCOMPARE(parts.Shown(), QColor(Qt::green));
+    QVERIFY(parts.next->isVisible());
+    QVERIFY(!parts.pre->isEnabled());
+    QVERIFY(parts.next->isEnabled());
+    // Its neighbours follow; the other hidden picture is not among them.
+    Click(parts.next);
+    QCOMPARE(parts.Shown(), QColor(Qt::red));
+    Click(parts.next);
+    QCOMPARE(parts.Shown(), QColor(Qt::blue));
+    QVERIFY(!parts.next->isEnabled());
+    ClickTimes(parts.pre, 2);
+    QCOMPARE(parts.Shown(), QColor(Qt::green));
 }
 
 void ImageViewerTest::fitAndActualSize_data()
@@ -537,6 +580,43 @@ void ImageViewerTest::pagesThroughDamagedFolder()
     QCOMPARE(parts.Shown(), QColor(Qt::blue));
     ClickTimes(parts.pre, 5);
     QVERIFY(!parts.pre->isEnabled());
+}
+
+void ImageViewerTest::hostileSourcesNeitherBlockNorOpen_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("as_url");
+    for (const QString& name : HostileSources::Names()) {
+        QTest::addRow("%s", qPrintable(name)) << name << false;
+        QTest::addRow("%s as a file URL", qPrintable(name)) << name << true;
+    }
+}
+
+void ImageViewerTest::hostileSourcesNeitherBlockNorOpen()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, as_url);
+    static HostileSources hostile;  // one folder for every row
+    QVERIFY(hostile.IsValid());
+    ImageViewer viewer;
+    viewer.show();
+    const Parts parts(&viewer);
+    const QString path = hostile.Path(source);
+
+    // Opened, and paged through the whole folder both ways.
+    const HostileSources::Outcome outcome = hostile.Watch([&] {
+        viewer.SetImagePath(as_url ? QUrl::fromLocalFile(path).toString() : path);
+        for (int page = 0; page < 30 && parts.next->isVisible() && parts.next->isEnabled(); ++page)
+            Click(parts.next);
+        for (int page = 0; page < 30 && parts.pre->isVisible() && parts.pre->isEnabled(); ++page)
+            Click(parts.pre);
+    });
+    QCOMPARE(outcome.opened, QStringList());
+    QVERIFY2(outcome.elapsed_ms < 1000, qPrintable(QString::number(outcome.elapsed_ms)));
+    // An SVG that names a pipe still shows its own drawing.
+    if (source.startsWith(QLatin1String("names_pipe")) && parts.item->pixmap().width() == 20) {
+        QCOMPARE(parts.Shown(), QColor(Qt::green));
+    }
 }
 
 void ImageViewerTest::contentAloneFitsItsViewport()

@@ -141,6 +141,15 @@ void TestQrWidget::anIndependentReaderReadsIt_data()
     QTest::newRow("Chinese text with the Kanji hint") << chinese << 3 << true << chinese.toUtf8();
     QTest::newRow("Latin-1 text keeps its bytes") << latin1 << 2 << true << latin1.toLatin1();
     QTest::newRow("not case sensitive") << url << 2 << false << url.toUpper().toLatin1();
+
+    // Bytes after a NUL count as much as those before it.
+    const QByteArray with_nul("ab\0cd\xff\x01", 7);
+    const QString nul_text = QString::fromLatin1(with_nul.constData(), with_nul.size());
+    QTest::newRow("NUL inside") << nul_text << 2 << true << with_nul;
+    QTest::newRow("NUL inside, Kanji hint") << nul_text << 3 << true << with_nul;
+    QTest::newRow("NUL inside, not case sensitive")
+        << nul_text << 2 << false << QByteArray("AB\0CD\xff\x01", 7);
+    QTest::newRow("NUL first") << QString::fromLatin1("\0tail", 5) << 2 << true << QByteArray("\0tail", 5);
 }
 
 void TestQrWidget::anIndependentReaderReadsIt()
@@ -241,6 +250,7 @@ void TestQrWidget::nothingToEncodeDrawsNothing_data()
     QTest::newRow("empty text") << QString() << 2 << 2;
     QTest::newRow("numeric hint") << "12345" << 0 << 2;
     QTest::newRow("unknown hint") << "text" << 7 << 2;
+    QTest::newRow("unknown hint, NUL inside") << QString::fromLatin1("a\0b", 3) << 7 << 2;
     QTest::newRow("level below L") << "text" << 2 << -1;
     QTest::newRow("level above H") << "text" << 2 << 4;
     QTest::newRow("more than the largest symbol holds") << QString(3000, 'x') << 2 << 2;

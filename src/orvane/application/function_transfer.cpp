@@ -1,5 +1,6 @@
 #include "function_transfer.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 
 namespace orvane {
@@ -16,6 +17,11 @@ FunctionTransfer::FunctionTransfer(QObject* parent) : QObject(parent)
     // normalised name of the signal's parameter type.
     qRegisterMetaType<std::function<void()>>("std::function<void()>");
     connect(this, &FunctionTransfer::comming, this, &FunctionTransfer::exec, Qt::QueuedConnection);
+    // The queued connection delivers to the thread the object lives in. Built on a
+    // worker, it would live there: a worker without an event loop never runs the tasks,
+    // and one with a loop runs them away from the GUI. Pushing from the constructing
+    // thread is allowed, and the static's construction is over before anyone emits.
+    if (const QCoreApplication* app = QCoreApplication::instance()) moveToThread(app->thread());
 }
 
 void FunctionTransfer::execInUiThread(std::function<void()>&& f)

@@ -8,13 +8,15 @@
 
 namespace orvane {
 
-// Hands a task to the thread that owns the single instance, through a queued
-// connection of the object to itself.
+// Hands a task to the GUI thread, through a queued connection of the object to itself.
 //
-// The instance belongs to the thread that first calls Instance() (inside the library,
-// the GUI thread). execInUiThread may be called from any thread; the tasks then run one
-// at a time, in the order they were handed over, when that thread's event loop turns.
-// Even on the owning thread a task never runs inline. An empty task is skipped.
+// The instance always belongs to the application object's thread, whichever thread
+// asks for it first: a worker that happens to be first does not take it along, so its
+// tasks, and everyone else's, still reach the GUI thread. (Asked for before any
+// application object exists, it stays on the asking thread.) execInUiThread may be
+// called from any thread; the tasks run one at a time, in the order they were handed
+// over, when the GUI thread's event loop turns. Even on the GUI thread a task never
+// runs inline. An empty task is skipped.
 class ORVANE_EXPORT FunctionTransfer : public QObject {
     Q_OBJECT
 public:

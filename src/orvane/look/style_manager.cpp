@@ -1,10 +1,9 @@
 #include "style_manager.h"
 
+#include "color_file_p.h"
 #include "style_sheet_folder_p.h"
 
 #include <QFrame>
-#include <QSettings>
-#include <QVariant>
 
 #include <array>
 
@@ -67,13 +66,10 @@ const char* const kDarkSubtleLineColor = "rgba(255, 255, 255, 0.08)";
 const char* const kHLineRule = "border: none; background: %1; max-height: 1px;";
 const char* const kVLineRule = "border: none; background: %1; max-width: 1px;";
 
-QString ReadColor(const QSettings& settings, const QString& key)
+// An absent key is an empty colour, stored like any other.
+QString ReadColor(const QHash<QString, QString>& colors, const QString& key)
 {
-    const QVariant value = settings.value(key);
-    // The INI reader splits an unquoted value at its commas, so "rgba(0, 0, 0, 0.5)"
-    // arrives as a list whose toString() is empty.
-    if (value.userType() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return colors.value(LookupKey(key));
 }
 
 }  // namespace
@@ -92,21 +88,21 @@ StyleManager::StyleManager()
 
 void StyleManager::ReadColors()
 {
-    const QSettings settings(QString::fromLatin1(kColorsFile), QSettings::IniFormat);
+    const QHash<QString, QString> scheme = ReadColorFile(QString::fromLatin1(kColorsFile));
 
     for (int type = 0; type < int(kBaseGroups.size()); ++type) {
         QHash<int, QString> colors;
         for (int shade = kFirstBaseShade; shade < kShadeCount; ++shade)
-            colors.insert(shade, ReadColor(settings, QString::fromLatin1(kBaseGroups[type]) +
-                                                         QLatin1String(kShadeSuffixes[shade])));
+            colors.insert(shade, ReadColor(scheme, QString::fromLatin1(kBaseGroups[type]) +
+                                                       QLatin1String(kShadeSuffixes[shade])));
         base_color_hash_.insert(BaseColorType(type), colors);
     }
 
     for (int type = 0; type < int(kNeutralGroups.size()); ++type) {
         QHash<int, QString> colors;
         for (int shade = 0; shade < kShadeCount; ++shade)
-            colors.insert(shade, ReadColor(settings, QString::fromLatin1(kNeutralGroups[type]) +
-                                                         QLatin1String(kShadeSuffixes[shade])));
+            colors.insert(shade, ReadColor(scheme, QString::fromLatin1(kNeutralGroups[type]) +
+                                                       QLatin1String(kShadeSuffixes[shade])));
         neutral_color_hash_.insert(NeutralColorType(type), colors);
     }
 
@@ -117,9 +113,9 @@ void StyleManager::ReadColors()
             const QString number = QString::number(level);
             QHash<NeutralColorType, QString>& colors = levels[level];
             colors.insert(NeutralColorLight,
-                          ReadColor(settings, group + QLatin1String(kTagLightPrefix) + number));
+                          ReadColor(scheme, group + QLatin1String(kTagLightPrefix) + number));
             colors.insert(NeutralColorDark,
-                          ReadColor(settings, group + QLatin1String(kTagDarkPrefix) + number));
+                          ReadColor(scheme, group + QLatin1String(kTagDarkPrefix) + number));
         }
         tag_color_hash_.insert(TagColorType(type), levels);
     }

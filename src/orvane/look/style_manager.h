@@ -26,8 +26,12 @@ namespace orvane {
 //   and "NCND" with suffixes "0", "50" .. "900" (shades 0 .. 10); tag groups "BG",
 //   "FTB", "IC", "BO", "BOB", "LC", "TI", "TIB" with suffixes "L1" .. "L5" (light) and
 //   "D1" .. "D5" (dark). Values are kept as written; an unquoted rgba(...) value, which
-//   the INI reader splits at its commas, is joined back with ", ". A missing file or key
-//   gives empty colours.
+//   the INI format splits at its commas, is joined back with ", ". A missing file or key
+//   gives empty colours. The file is read line by line, so one bad line costs only
+//   itself: a value with an open quote or a line without "=" is dropped with a warning
+//   naming its line, where an INI reader would lose every key after an open quote. A
+//   UTF-8 byte-order mark is skipped and CRLF line ends are fine; a key given twice
+//   keeps its later value, with a warning.
 // - every entry of ":/components_qss/", in name order ignoring case, joined with nothing
 //   between them.
 //

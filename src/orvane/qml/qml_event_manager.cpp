@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QPointer>
 
 namespace orvane {
 namespace {
@@ -37,8 +38,12 @@ bool QmlEventManager::eventFilter(QObject* watched, QEvent* event)
         default:
             return false;
     }
-    if (watched->inherits(kWidgetWindowClass)) emit(this->*signal)(QCursor::pos());
-    return false;
+    if (!watched->inherits(kWidgetWindowClass)) return false;
+    // A receiver may delete the window, and the native-window object with it. The event
+    // then has nobody left to go to: it ends here rather than reach freed memory.
+    const QPointer<QObject> receiver(watched);
+    emit(this->*signal)(QCursor::pos());
+    return receiver.isNull();
 }
 
 }  // namespace orvane

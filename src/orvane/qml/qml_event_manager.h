@@ -9,8 +9,9 @@ namespace orvane {
 
 // The QML singleton "QmlEventManager": reports every mouse press, release and move on
 // any window of the application, with the global cursor position, so that QML scenes
-// can react to clicks outside themselves. It watches the application object and never
-// consumes an event.
+// can react to clicks outside themselves. It watches the application object and
+// consumes no event, with one exception: a receiver may delete the window it was told
+// about, and the event is then delivered no further, for its receiver is gone.
 class ORVANE_EXPORT QmlEventManager : public QObject {
     Q_OBJECT
 public:

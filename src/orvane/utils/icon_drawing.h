@@ -16,6 +16,11 @@ class QPainter;
 // missing file draws nothing or gives a null image, and an invalid `size` gives a null
 // image wherever the size is used. "Scaled to fit" keeps the aspect ratio inside the
 // size, with smooth transformation. All of them run on the caller's thread.
+//
+// Only regular files are read, so that nothing waits: a path to a named pipe, a socket,
+// a device or a folder (or a link to one) reads as a missing file. An SVG is drawn
+// without the files its image elements name, which Qt's SVG reader would open and wait
+// on; its "data:" images stay. A compressed SVG (svgz) draws nothing.
 namespace orvane {
 
 // Draws the icon into `rect`: its round crop (GetRoundImage) stretched into the

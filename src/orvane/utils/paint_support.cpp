@@ -1,5 +1,7 @@
 #include "paint_support_p.h"
 
+#include "image_source_p.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -13,13 +15,14 @@ qreal DevicePixelRatio()
 
 QImage LoadImage(const QString& path)
 {
-    return path.isEmpty() ? QImage() : QImage(path);
+    return ReadImageFile(path);
 }
 
 void RenderSvg(QPainter* painter, const QByteArray& svg, const QRectF& bounds)
 {
-    if (svg.isEmpty()) return;
-    QSvgRenderer renderer(svg);
+    const QByteArray safe = WithoutOutsideReferences(svg);
+    if (safe.isEmpty()) return;
+    QSvgRenderer renderer(safe);
     renderer.render(painter, bounds);
 }
 

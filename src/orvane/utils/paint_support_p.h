@@ -13,12 +13,13 @@ namespace orvane {
 // The application's device pixel ratio; 1 when no application object exists.
 qreal DevicePixelRatio();
 
-// The raster file at `path`; a null image, without the warning QImage would log, for
-// the empty path that stands for "no picture".
+// The picture file at `path` (ReadImageFile: regular files only); a null image, without
+// the warning QImage would log, for the empty path that stands for "no picture".
 QImage LoadImage(const QString& path);
 
-// Renders SVG text into `bounds`. Empty text (a missing file) draws nothing and, unlike
-// an empty QSvgRenderer, logs no parse error.
+// Renders SVG text into `bounds`, without what it names outside itself
+// (WithoutOutsideReferences). Empty text (a missing file) draws nothing and, unlike an
+// empty QSvgRenderer, logs no parse error.
 void RenderSvg(QPainter* painter, const QByteArray& svg, const QRectF& bounds);
 
 // A transparent QImage::Format_RGBA64 canvas of `size` with the whole SVG rendered over

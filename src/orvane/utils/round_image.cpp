@@ -145,7 +145,7 @@ QImage GetRoundImage(const IconParams& params)
 
 QImage GetRoundImage(const QString& path, QSize size, HeadPortritStatus /*status*/)
 {
-    return GetRoundImage(QImage(path.isEmpty() ? QString::fromLatin1(kDefaultAvatar) : path), size);
+    return GetRoundImage(LoadImage(path.isEmpty() ? QString::fromLatin1(kDefaultAvatar) : path), size);
 }
 
 QPixmap GetRoundPixmap(const QString& path, const QSize& size)
@@ -153,7 +153,7 @@ QPixmap GetRoundPixmap(const QString& path, const QSize& size)
     const qreal ratio = DevicePixelRatio();
     QPixmap result(size * ratio);
     result.fill(Qt::transparent);
-    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    const QPixmap picture = QPixmap::fromImage(LoadImage(path));
     if (!picture.isNull() && !result.isNull()) {
         const QPixmap scaled = picture.scaled(result.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPainter painter(&result);

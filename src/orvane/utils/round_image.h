@@ -22,6 +22,8 @@
 // pixels, so a mask meant for every size writes its circle's radius exactly that way.
 //
 // Sizes are logical unless noted. A null picture or an empty size gives a null image.
+// Pictures are read from regular files only, and SVGs without the files they name, as
+// icon_drawing.h describes.
 namespace orvane {
 
 // The picture scaled to fit `size` times the device pixel ratio, cut through the mask.

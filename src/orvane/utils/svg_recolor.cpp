@@ -1,5 +1,6 @@
 #include "svg_recolor.h"
 
+#include "image_source_p.h"
 #include "svg_recolor_p.h"
 
 #include <orvane/look/xml_document_p.h>
@@ -7,7 +8,6 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace orvane {
@@ -63,10 +63,10 @@ void ApplyAlphaToFillOpacity(QString& text, const IconParams& params)
 QByteArray RecolorSvgFile(const QString& path, const SvgColorPairs& colors,
                           const std::function<void(QString& text)>& finish)
 {
-    // An empty path is the usual "no icon"; skip it rather than let QFile warn about it.
+    // An empty path (the usual "no icon") and anything but a regular file read as
+    // nothing, without a warning.
     QByteArray bytes;
-    QFile file(path);
-    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    ReadRegularFile(path, &bytes);
     if (!colors.replaced_color1.isValid()) return bytes;
 
     QString text = QString::fromUtf8(bytes);

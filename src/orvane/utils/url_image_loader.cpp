@@ -1,5 +1,7 @@
 #include "url_image_loader.h"
 
+#include "image_source_p.h"
+
 #include <orvane/application/function_transfer.h>
 
 #include <QCoreApplication>
@@ -8,6 +10,8 @@
 #include <QNetworkRequest>
 #include <QThread>
 #include <QUrl>
+
+#include <memory>
 
 namespace orvane {
 namespace {
@@ -67,24 +71,56 @@ void UrlImageLoader::PromiseImageThenDo(const QString& url, std::function<void(Q
         return;
     }
 
-    QNetworkAccessManager* network_access = NetworkAccess();
-    QNetworkReply* reply = network_access->get(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
-    connect(reply, &QNetworkReply::finished, network_access,
-            [this, reply, url, callback = std::move(callback)] { OnReplyFinished(reply, url, callback); });
+    // The network manager would open the file by its name, and a named pipe behind it
+    // would hold the thread until something writes to it.
+    const QUrl location(url, QUrl::TolerantMode);
+    if (location.isLocalFile()) {
+        QByteArray bytes;
+        if (ReadRegularFile(location.toLocalFile(), &bytes)) Deliver(url, DecodeImage(bytes), callback);
+        return;
+    }
+    Download(url, std::move(callback));
 }
 
-void UrlImageLoader::OnReplyFinished(QNetworkReply* reply, const QString& url,
-                                     const std::function<void(QImage)>& callback)
+void UrlImageLoader::Download(const QString& url, std::function<void(QImage)> callback)
 {
-    if (reply->error() == QNetworkReply::NoError) {
-        QImage image;
-        image.loadFromData(reply->readAll());
-        FunctionTransfer::Instance()->execInUiThread([this, url, image, callback] {
-            Store(url, image);
-            if (callback) callback(image);
-        });
-    }
-    reply->deleteLater();
+    QNetworkAccessManager* network_access = NetworkAccess();
+    QNetworkReply* reply = network_access->get(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
+    // The body is taken as it arrives, so that the reply holds little, and never more
+    // than the limit: a body past it is aborted, which ends the reply as a failure.
+    reply->setReadBufferSize(kMaxBodyBytes);
+    const auto body = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::metaDataChanged, network_access, [reply, body] {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > kMaxBodyBytes)
+            reply->abort();
+        else if (announced > body->capacity())
+            body->reserve(int(announced));
+    });
+    connect(reply, &QNetworkReply::readyRead, network_access, [reply, body] {
+        if (body->size() + reply->bytesAvailable() > kMaxBodyBytes) {
+            reply->abort();
+            return;
+        }
+        body->append(reply->readAll());
+    });
+    connect(reply, &QNetworkReply::finished, network_access,
+            [this, reply, url, body, callback = std::move(callback)] {
+                reply->deleteLater();
+                if (reply->error() != QNetworkReply::NoError) return;
+                if (body->size() + reply->bytesAvailable() > kMaxBodyBytes) return;
+                body->append(reply->readAll());
+                Deliver(url, DecodeImage(*body), callback);
+            });
+}
+
+void UrlImageLoader::Deliver(const QString& url, const QImage& image,
+                             const std::function<void(QImage)>& callback)
+{
+    FunctionTransfer::Instance()->execInUiThread([this, url, image, callback] {
+        Store(url, image);
+        if (callback) callback(image);
+    });
 }
 
 void UrlImageLoader::Store(const QString& url, const QImage& image)

@@ -27,7 +27,16 @@ namespace orvane {
 // - a body that does not decode as an image is stored, and handed over, as a null image;
 // - two calls for one URL before the first answer send two requests; each calls back,
 //   and the later answer replaces the earlier image;
-// - an empty callback is never called, but the image is still fetched and stored.
+// - an empty callback is never called, but the image is still fetched and stored;
+// - a body longer than kMaxBodyBytes ends the request as a failure, as soon as its
+//   announced length or, without one, what has arrived passes the limit, so no more
+//   than that is ever held;
+// - a "file:" URL is read only when it names a regular file (links followed) no longer
+//   than the limit: a named pipe, a socket, a device or a folder is a failure, and is
+//   not opened, so that nothing waits on it;
+// - an SVG picture is drawn without what it names outside itself (an image element
+//   naming another file: Qt's SVG reader would open it, a pipe included); its "data:"
+//   images stay. A compressed SVG (svgz) cannot be looked into and gives a null image.
 //
 // The cache is bounded by store order, not by use. Before each store, when more than 200
 // URLs are listed, the oldest listing is dropped together with the image of its URL, so
@@ -43,6 +52,9 @@ namespace orvane {
 class ORVANE_EXPORT UrlImageLoader : public QObject {
     Q_OBJECT
 public:
+    // The most of one picture's body that the loader takes: 32 MiB.
+    static constexpr qint64 kMaxBodyBytes = 32 * 1024 * 1024;
+
     static UrlImageLoader* Instance();
 
     void PromiseImageThenDo(const QString& url, std::function<void(QImage)> callback);
@@ -57,8 +69,9 @@ private:
 
     // The current manager; makes one in the calling thread when there is none.
     QNetworkAccessManager* NetworkAccess();
-    void OnReplyFinished(QNetworkReply* reply, const QString& url,
-                         const std::function<void(QImage)>& callback);
+    void Download(const QString& url, std::function<void(QImage)> callback);
+    // Hands the picture to the GUI thread, to be stored and passed to the callback.
+    void Deliver(const QString& url, const QImage& image, const std::function<void(QImage)>& callback);
     void Store(const QString& url, const QImage& image);
     // Run by the application object's destructor.
     static void EndNetworkAccess();

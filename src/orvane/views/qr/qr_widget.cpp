@@ -30,6 +30,14 @@ bool FitsLatin1(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= kLatin1Last; });
 }
 
+// What the encoder's case-insensitive mode does to a text: a to z in upper case.
+void ToUpperAscii(QByteArray& bytes)
+{
+    for (char& byte : bytes) {
+        if (byte >= 'a' && byte <= 'z') byte = static_cast<char>(byte - 'a' + 'A');
+    }
+}
+
 Symbol Encode(const QRWidget::Params& params)
 {
     if (params.level < kLevelLowest || params.level > kLevelHighest) return nullptr;
@@ -43,9 +51,17 @@ Symbol Encode(const QRWidget::Params& params)
         bytes = params.text.toUtf8();
         if (hint == QR_MODE_KANJI) hint = QR_MODE_8;
     }
-    return Symbol(QRcode_encodeString(bytes.constData(), kMinimumVersion,
-                                      static_cast<QRecLevel>(params.level), static_cast<QRencodeMode>(hint),
-                                      params.case_sensitive ? 1 : 0));
+    const auto level = static_cast<QRecLevel>(params.level);
+    // The string encoder stops at the first NUL and would drop the rest of the text, so
+    // bytes holding one go whole, as 8-bit data, with the case rule applied here.
+    if (bytes.contains('\0')) {
+        if (hint != QR_MODE_8 && hint != QR_MODE_KANJI) return nullptr;
+        if (!params.case_sensitive) ToUpperAscii(bytes);
+        return Symbol(QRcode_encodeData(
+            bytes.size(), reinterpret_cast<const unsigned char*>(bytes.constData()), kMinimumVersion, level));
+    }
+    return Symbol(QRcode_encodeString(bytes.constData(), kMinimumVersion, level,
+                                      static_cast<QRencodeMode>(hint), params.case_sensitive ? 1 : 0));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace orvane {
 // smallest version from 7 up that holds the text.
 //
 // A text that Latin-1 can hold is encoded as its Latin-1 bytes; any other text as its
-// UTF-8 bytes in 8-bit mode, whatever the hint. Nothing is painted, and no error is
+// UTF-8 bytes in 8-bit mode, whatever the hint. Every byte counts, a NUL included:
+// a text holding one is encoded whole as 8-bit data. Nothing is painted, and no error is
 // reported, when the text cannot be encoded: an empty text, a hint other than 2 or 3,
 // a level outside 0 .. 3, or more data than the largest symbol holds.
 class ORVANE_EXPORT QRWidget : public QWidget {

@@ -24,8 +24,12 @@ class ImageViewerToolBar;
 // opens like its absolute local path), keeps the entries whose lower-case suffix is a
 // format QImageReader reads, in name order ignoring case, and shows the given file among
 // them; the paging buttons then walk that list (hidden when it holds one picture, the
-// end that is reached disabled). A path that is not in the list, or a folder without
-// pictures, changes nothing. SetImage() shows a picture without touching the list.
+// end that is reached disabled). Hidden files stay out of the list, except the given
+// file itself, which takes its place in it. A path that is not in the list, or a
+// folder without pictures, changes nothing. Only regular files are read: an entry that
+// is (or links to) a named pipe, a socket or a folder shows nothing, and an SVG shows
+// without the files its images name (its "data:" images stay; a compressed svgz shows
+// nothing). SetImage() shows a picture without touching the list.
 //
 // Scale. A picture larger than the area the viewer leaves for its content is fitted
 // into it; a smaller one is shown at its actual size. Zoom steps are 5 percentage

@@ -1,6 +1,7 @@
 #include "image_viewer_content.h"
 
 #include <orvane/controls/buttons/button.h>
+#include <orvane/utils/image_source_p.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,11 +28,16 @@ void ImageViewerContent::SetImagePath(const QString& path)
     const QString file = AbsoluteLocalPath(path);
     const QDir folder = QFileInfo(file).dir();
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    const QStringList names = folder.entryList();
+    // The folder's listing leaves hidden files out, the requested one included, which
+    // then could not be shown. It is listed in its place among the others; the other
+    // hidden files stay out of the paging.
+    const QStringList names = folder.entryList(folder.filter() | QDir::Hidden);
     for (const QString& name : names) {
         const QFileInfo entry(folder.absolutePath() + QLatin1Char('/') + name);
-        if (formats.contains(entry.suffix().toLower().toLatin1()))
-            image_paths_.append(QDir::cleanPath(entry.absoluteFilePath()));
+        if (!formats.contains(entry.suffix().toLower().toLatin1())) continue;
+        const QString entry_path = QDir::cleanPath(entry.absoluteFilePath());
+        if (entry.isHidden() && entry_path != file) continue;
+        image_paths_.append(entry_path);
     }
     if (image_paths_.isEmpty()) return;
     SetCurrentImageIndex(image_paths_.indexOf(file));
@@ -51,8 +57,9 @@ void ImageViewerContent::SetCurrentImageIndex(int index)
     current_index_ = index;
     current_path_ = image_paths_.at(index);
     // Only a regular file is read: a named pipe or a device behind an image name (a link
-    // in the folder may point at one) would block the read until something writes to it.
-    current_image_ = QFileInfo(current_path_).isFile() ? QImage(current_path_) : QImage();
+    // in the folder may point at one) would block the read until something writes to it,
+    // and so would one that an SVG names.
+    current_image_ = ReadImageFile(current_path_);
     ShowImage(current_image_);
 }
 

@@ -19,11 +19,14 @@ class ScrollTabBar;
 class TabBarExtMenu;
 
 // A horizontal strip of TabBarFrame tabs that may hold more tabs than fit: the tabs
-// scroll sideways (by the wheel, 5 pixels a notch, and into view when checked), and
+// scroll sideways (by the wheel, 5 pixels a notch, not while the strip is disabled, and
+// into view when checked), and
 // while they are wider than the strip a more-button in a 52-pixel slot at the right end
 // opens a menu of the tabs scrolled fully or partly out of view, in tab order. Choosing
 // one checks it; a checked tab is scrolled into view with 20 pixels to spare before
-// SignalTabClicked is emitted.
+// SignalTabClicked is emitted; a slot may delete the strip or its window. The checked
+// tab stays in view as the strip is shown and resized, until the wheel scrolls the tabs;
+// right to left alike.
 //
 // The strip does not watch its own size: call UpdateTabLayout after adding tabs and
 // after every change of the strip's width. It shows or hides the slot and the

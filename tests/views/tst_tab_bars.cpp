@@ -1,5 +1,6 @@
 #include "support/click_as_user.h"
 
+#include <orvane/controls/buttons/button.h>
 #include <orvane/controls/buttons/ux_icon_text_button.h>
 #include <orvane/controls/tabs/switch_tab_bar.h>
 #include <orvane/views/tabs/scroll_tab_bar_with_menu.h>
@@ -519,16 +520,20 @@ void TabBarsTest::stripOverflowLayout_data()
 {
     QTest::addColumn<int>("excess");  // how much wider the tabs are than the strip
     QTest::addColumn<bool>("overflow");
-    QTest::newRow("fits") << -30 << false;
-    QTest::newRow("exactly") << 0 << false;
-    QTest::newRow("10 px too wide") << 10 << true;
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("fits") << -30 << false << Qt::LeftToRight;
+    QTest::newRow("exactly") << 0 << false << Qt::LeftToRight;
+    QTest::newRow("10 px too wide") << 10 << true << Qt::LeftToRight;
+    QTest::newRow("10 px too wide, right to left") << 10 << true << Qt::RightToLeft;
 }
 
 void TabBarsTest::stripOverflowLayout()
 {
     QFETCH(int, excess);
     QFETCH(bool, overflow);
+    QFETCH(Qt::LayoutDirection, direction);
     ScrollTabBarWithMenu strip;
+    strip.setLayoutDirection(direction);
     FillStrip(&strip, 4, StripWidth(4) - excess);
     ShowAndWait(&strip);
     strip.UpdateTabLayout();
@@ -540,9 +545,22 @@ void TabBarsTest::stripOverflowLayout()
     QCOMPARE(slot->isVisible(), overflow);
     QCOMPARE(more->isVisible(), overflow);
     QTRY_COMPARE(tab_bar->width(), strip.width() - (overflow ? kSlotWidth : 0));
-    if (overflow) {
-        QCOMPARE(slot->width(), kSlotWidth);
+    if (!overflow) return;
+    QCOMPARE(slot->width(), kSlotWidth);
+    QWidget* body = more->GetButton();
+    const QRect body_in_strip(body->mapTo(&strip, QPoint(0, 0)), body->size());
+    if (direction == Qt::LeftToRight) {
         QCOMPARE(more->pos(), slot->pos() - QPoint(8, 2));
+        QCOMPARE(more->GetShadowWidths(), QMargins(8, 0, 0, 0));
+        QCOMPARE(body_in_strip.left(), slot->x());
+    } else {
+        // Mirrored: the slot at the left end, the shadow to the right of the body, over
+        // the tabs, and nothing cut off at the strip's edge.
+        QCOMPARE(slot->x(), 0);
+        QCOMPARE(more->GetShadowWidths(), QMargins(0, 0, 8, 0));
+        QCOMPARE(more->geometry().right(), slot->geometry().right() + 8);
+        QCOMPARE(body_in_strip.right(), slot->geometry().right());
+        QVERIFY(more->x() >= 0);
     }
 }
 

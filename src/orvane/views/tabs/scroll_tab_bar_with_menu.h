@@ -32,7 +32,9 @@ class TabBarExtMenu;
 // after every change of the strip's width. It shows or hides the slot and the
 // more-button and limits the scrolling part to the width that is left. The limit never
 // raises the strip's minimum width: the strip narrows with its window, and the next
-// UpdateTabLayout brings up the more-button.
+// UpdateTabLayout brings up the more-button. The more-button's body fills the slot but
+// for the 8 pixels at the strip's end; its shadow falls 8 pixels over the tabs beside it
+// (to its left, or to its right in a right-to-left strip, whose slot is at the left end).
 //
 // Object names for style sheets: "ScrollTabBarWithMenu" (unless it has a name),
 // "tab_bar_" (the scrolling part), "wgt_space_" (the slot); the more-button is a

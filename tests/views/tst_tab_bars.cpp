@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QPointer>
@@ -371,6 +372,10 @@ void TabBarsTest::tabBarFrameFitsItsTabs()
     QSignalSpy resized(&frame, &TabBarFrame::sgnContentResize);
     frame.setFixedWidth(300);
     QCOMPARE(resized.count(), 1);
+    // A relayout that changes no tab leaves the host's width.
+    QCoreApplication::postEvent(&frame, new QEvent(QEvent::LayoutRequest));
+    QCoreApplication::processEvents();
+    QCOMPARE(frame.width(), 300);
 }
 
 void TabBarsTest::tabBarFrameLineSitsBelowTab()

@@ -102,7 +102,8 @@ void TabBarFrame::FitWidthToContent()
 {
     ui_->widget->adjustSize();
     adjustSize();
-    setFixedWidth(sizeHint().width());
+    fitted_width_ = sizeHint().width();
+    setFixedWidth(fitted_width_);
 }
 
 void TabBarFrame::SetCurrentTab(int index)
@@ -177,8 +178,9 @@ bool TabBarFrame::event(QEvent* event)
 {
     const bool handled = QFrame::event(event);
     // The layout has taken the tabs' new sizes (a font, a text, a tab shown or hidden):
-    // the frame stays exactly as wide as they are.
-    if (event->type() == QEvent::LayoutRequest && tab_count_ > 0 && sizeHint().width() != width())
+    // the frame stays exactly as wide as they are. A width the host gave the frame since
+    // stands as long as the tabs keep theirs.
+    if (event->type() == QEvent::LayoutRequest && tab_count_ > 0 && sizeHint().width() != fitted_width_)
         FitWidthToContent();
     return handled;
 }

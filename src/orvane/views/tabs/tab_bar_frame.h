@@ -33,6 +33,7 @@ namespace orvane {
 // by default), the layout margins and a 20-pixel trailing space. It is fitted again
 // whenever that content changes width: a tab added, a tab's text or font (the
 // application's font too), a tab shown or hidden, SetLayoutMargins, SetLayoutSpacing.
+// A width the host fixes afterwards stands until the content changes width again.
 //
 // The line slides to a newly checked tab, and follows the checked tab at once when it
 // moves or changes size (a relayout, right to left, another font) and when the frame is
@@ -101,6 +102,7 @@ private:
     QFrame* line_frame_ = nullptr;
     QPropertyAnimation* line_animation_ = nullptr;
     int tab_count_ = 0;
+    int fitted_width_ = 0;  // the content's width at the last fit
 };
 
 }  // namespace orvane

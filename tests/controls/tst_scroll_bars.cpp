@@ -670,6 +670,10 @@ void ScrollBarsTest::scrollToWidgetBringsItIntoView()
     // Above the view: its top edge goes down to the view's.
     column.container.ScrollToWidget(column.widgets.at(1), 0, 10);
     QCOMPARE(top_in_view(1), 10);
+    // Hidden in the content: no place to show.
+    column.widgets.at(8)->hide();
+    column.container.ScrollToWidget(column.widgets.at(8), 0, 0);
+    QCOMPARE(top_in_view(1), 10);
     // Outside the content: ignored.
     QWidget stranger;
     column.container.ScrollToWidget(&stranger, 0, 0);

@@ -142,8 +142,9 @@ void ScrollContentWidget::ScrollToWidget(QWidget* widget, int xmargin, int ymarg
 void ScrollContentWidget::BringKeptWidgetIntoView()
 {
     QWidget* widget = kept_in_view_;
-    // Hidden, the scroll area has neither its size nor its range yet: the next show does it.
-    if (!widget || !isVisible()) return;
+    // Hidden, the scroll area has neither its size nor its range yet: the next show does
+    // it. A widget hidden in the content (removed, say) has no place to show.
+    if (!widget || !isVisible() || !widget->isVisibleTo(background_)) return;
     QRect wanted(widget->mapTo(background_, QPoint(0, 0)), widget->size());
     const QRect visible(-background_->pos(), scroll_area_->viewport()->size());
     if (visible.contains(wanted)) return;

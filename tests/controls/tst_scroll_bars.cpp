@@ -96,6 +96,7 @@ private slots:
     void wheelThatMovedNothingLeavesNoTrace();
     void addedWidgetsFormOneCentredColumn();
     void scrollToWidgetBringsItIntoView();
+    void widgetScrolledToStaysInViewUntilTheUserScrolls();
     void removedAndDestroyedWidgetsAreForgotten();
     void hiddenScrollStaysHidden();
     void baseWidgetReportsResizes();
@@ -679,6 +680,34 @@ void ScrollBarsTest::scrollToWidgetBringsItIntoView()
     column.container.ScrollToWidget(&stranger, 0, 0);
     column.container.ScrollToWidget(nullptr, 0, 0);
     QCOMPARE(top_in_view(1), 10);
+}
+
+void ScrollBarsTest::widgetScrolledToStaysInViewUntilTheUserScrolls()
+{
+    Column column;
+    QVERIFY(QTest::qWaitForWindowExposed(&column.container));
+    QScrollBar* native = column.container.GetScrollArea()->verticalScrollBar();
+    QTRY_VERIFY(native->maximum() > 400);
+    const auto top_in_view = [&](int row) { return column.widgets.at(row)->y() + column.Content()->y(); };
+    column.container.ScrollToWidget(column.widgets.at(5), 0, 0);
+    QCOMPARE(top_in_view(5), 100);
+
+    // Shorter, the container keeps the row in view.
+    column.container.resize(200, 150);
+    QTRY_COMPARE(top_in_view(5), 50);
+
+    // The user pages up with the keys: from then on a resize leaves the content alone.
+    column.container.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&column.container));
+    column.container.GetScrollArea()->setFocus();
+    QTRY_VERIFY(column.container.GetScrollArea()->hasFocus());
+    const int before = native->value();
+    QTest::keyClick(column.container.windowHandle(), Qt::Key_PageUp);
+    QVERIFY(native->value() < before);
+    const int paged = native->value();
+    column.container.resize(200, 120);
+    QTest::qWait(20);
+    QCOMPARE(native->value(), paged);
 }
 
 void ScrollBarsTest::addedWidgetsFormOneCentredColumn()

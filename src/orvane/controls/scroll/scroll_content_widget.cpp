@@ -53,6 +53,7 @@ ScrollContentWidget::ScrollContentWidget(QWidget* parent) : QWidget(parent), bac
     scroll_bar_ = new ScrollBar(scroll_area_);
     scroll_bar_->installEventFilter(this);
     scroll_bar_->SetOriginalScrollBar(scroll_area_->verticalScrollBar());
+    ForgetKeptWidgetOnUserScroll();
     quSetBackgroundColor(scroll_area_, kTransparent);
     setObjectName(QStringLiteral("ScrollContentWidget"));
 }
@@ -65,6 +66,7 @@ ScrollContentWidget::ScrollContentWidget(LayoutDirection direction, QWidget* par
     quSetBackgroundColor(scroll_area_, kTransparent);
     scroll_bar_ = new ScrollBar(direction_ != LayoutHorizontal ? Qt::Vertical : Qt::Horizontal, scroll_area_);
     scroll_bar_->installEventFilter(this);
+    ForgetKeptWidgetOnUserScroll();
     setObjectName(QStringLiteral("ScrollContentWidget"));
     SetDirectrion(direction_);
 }
@@ -159,6 +161,15 @@ void ScrollContentWidget::BringKeptWidgetIntoView()
         horizontal->setValue(scroll_area_->isRightToLeft() ? horizontal->maximum() - left : left);
     const int top = StartToShow(visible.top(), visible.height(), wanted.top(), wanted.bottom());
     if (top != visible.top()) scroll_area_->verticalScrollBar()->setValue(top);
+}
+
+void ScrollContentWidget::ForgetKeptWidgetOnUserScroll()
+{
+    // A drag or click on the overlay bar, or the keys on the scroll area, choose another
+    // view (the bars' values set from code trigger no action).
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(scroll_bar_), scroll_area_->horizontalScrollBar(),
+                            scroll_area_->verticalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { kept_in_view_ = nullptr; });
 }
 
 void ScrollContentWidget::ScheduleKeepInView()

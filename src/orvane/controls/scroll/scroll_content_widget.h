@@ -67,7 +67,8 @@ public:
     //
     // The widget is kept in view from then on: asked before this widget is shown, it is
     // brought into view once the scroll area is shown and laid out, and again after each
-    // resize of the scroll area, until the wheel moves the content.
+    // resize of the scroll area, until the user scrolls (the wheel, the overlay bar, the
+    // keys).
     void ScrollToWidget(QWidget* widget, int xmargin, int ymargin);
     void SetBgColor(const QColor& color);
     // Lays the scroll area into this widget and makes the overlay bar follow the native
@@ -94,6 +95,7 @@ protected:
 
 private:
     void BringKeptWidgetIntoView();
+    void ForgetKeptWidgetOnUserScroll();
     // After the current layout pass; one call however many resizes come in it.
     void ScheduleKeepInView();
     // One notch's scroll; true when the content moved.

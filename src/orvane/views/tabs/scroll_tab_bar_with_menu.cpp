@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QSpacerItem>
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
@@ -105,8 +107,16 @@ void ScrollTabBarWithMenu::UpdateTabLayout()
     ui_->tab_bar->setMaximumWidth(overflow ? width() - ui_->wgt_space->width() : width());
     // The slot's place is read after the layout has taken the new widths.
     ui_->layout->activate();
-    const QPoint slot = ui_->wgt_space->pos();
-    more_button_frame_->move(slot.x() - more_button_frame_->GetShadowWidths().left(),
+    const QRect slot = ui_->wgt_space->geometry();
+    // The button's shadow falls on the tabs' side: to its left, and right to left (the
+    // slot then at the left end) to its right, where the tabs are.
+    const QMargins shadow = more_button_frame_->GetShadowWidths();
+    const int shadow_width = std::max(shadow.left(), shadow.right());
+    const bool mirrored = isRightToLeft();
+    more_button_frame_->SetBorderMargin(
+        QMargins(mirrored ? 0 : shadow_width, shadow.top(), mirrored ? shadow_width : 0, shadow.bottom()));
+    const int body_width = more_button_frame_->width() - shadow_width;
+    more_button_frame_->move(mirrored ? slot.right() + 1 - body_width : slot.x() - shadow_width,
                              slot.y() - kMoreButtonRise);
     more_button_frame_->setVisible(overflow);
 }

@@ -83,6 +83,7 @@ bool RichEdit::InsertImage(QTextCursor& cursor, const QImage& image)
 void RichEdit::InsertImage(const QString& path)
 {
     QTextCursor cursor = textCursor();
+    if (RoomLeft(cursor) < 1) return;
     InsertImage(cursor, path, QSize());
     setTextCursor(cursor);
 }
@@ -100,6 +101,8 @@ void RichEdit::InsertImage(QTextCursor& cursor, const QString& path, const QSize
 
 void RichEdit::InsertSysEmot(const SysEmotParam& param)
 {
+    // Past the limit it would only be cut again.
+    if (RoomLeft(textCursor()) < 1) return;
     SysEmotParam absolute = param;
     absolute.path = QFileInfo(param.path).absoluteFilePath();
     const QSize size = GetEmoticonSize(absolute.path, absolute.use_natural_size);

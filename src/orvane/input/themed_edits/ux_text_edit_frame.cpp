@@ -119,8 +119,12 @@ void UxTextEditFrame::SetFontSizeTypeChangeAware(bool aware)
 
 void UxTextEditFrame::OnTextChanged()
 {
-    // The cut changes the text once more; that nested call finds nothing left to cut.
-    if (max_length_ > 0) CutTextToLength(ui_->text_edit_, max_length_);
+    // The cut changes the text once more; that nested call finds nothing left to cut. It
+    // belongs to the edit that went past the limit: one undo gives back the text from
+    // before that edit.
+    if (max_length_ > 0)
+        CutTextToLength(ui_->text_edit_, max_length_,
+                        ui_->text_edit_->isUndoRedoEnabled() ? CutUndo::JoinLastEdit : CutUndo::OwnStep);
     UpdateWordCountText();
     UpdateEmptyStyle(this, ui_->text_edit_->document()->isEmpty());
 }
@@ -144,9 +148,35 @@ void UxTextEditFrame::SetFocus(bool on)
     UpdateFocusStyle(this, ui_->text_edit_->hasFocus());
 }
 
+bool UxTextEditFrame::DeliverUnderLimit(QObject* watched, QEvent* event)
+{
+    UxTextEdit* edit = ui_->text_edit_;
+    if (watched != edit || max_length_ <= 0) return false;
+    switch (FitUnderLimit(edit, max_length_, event)) {
+        case LimitFit::Fits:
+            return false;
+        case LimitFit::Overflows:
+            // Delivered here, past the filters, in one edit with the cut it brings: one
+            // undo step. A slot of the text change may delete the frame.
+            InOneEdit(edit, [edit, event]() { static_cast<QObject*>(edit)->event(event); });
+            return true;
+        case LimitFit::NothingFits:
+            if (event->type() == QEvent::InputMethod) {
+                QInputMethodEvent ended = WithoutCommit(static_cast<QInputMethodEvent*>(event));
+                static_cast<QObject*>(edit)->event(&ended);
+            }
+            // Typed or pasted at the end of a full text, it would only be cut again.
+            return true;
+    }
+    return false;
+}
+
 bool UxTextEditFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+            return DeliverUnderLimit(watched, event);
         case QEvent::MouseButtonPress:
             if (IsPressOnAnyWindow(watched, event) && isVisible() && isEnabled())
                 SetFocus(testAttribute(Qt::WA_UnderMouse));

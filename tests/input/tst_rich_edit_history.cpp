@@ -1,5 +1,6 @@
-// The chat editor's undo history: every step a user or the host takes is one undo step
-// that gives back exactly what was there before, under the length limit too.
+// The chat editor's undo history and length limit: every step a user or the host takes
+// is one undo step that gives back exactly what was there before, and mentions and links
+// go in whole or not at all.
 #include "rich_edit_fixtures.h"
 
 #include <orvane/input/chat/rich_edit.h>
@@ -62,6 +63,8 @@ private slots:
     void undoReachesTheStateBeforeTheOverflow();
     void contentListStartsTheHistoryAnew();
     void readOnlyBubbleKeepsNoHistory();
+    void mentionsAndLinksGoInWholeUnderTheLimit_data();
+    void mentionsAndLinksGoInWholeUnderTheLimit();
 
 private:
     void Do(Step step);
@@ -263,6 +266,48 @@ void RichEditHistoryTest::readOnlyBubbleKeepsNoHistory()
     editor_->setReadOnly(false);
     QVERIFY(editor_->isUndoRedoEnabled());
     QVERIFY(!editor_->document()->isUndoAvailable());
+}
+
+void RichEditHistoryTest::mentionsAndLinksGoInWholeUnderTheLimit_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<EntryList>("list");
+    QTest::addColumn<QStringList>("entries");
+
+    QTextCharFormat flagged = TextEntry(QStringLiteral("www.example.com"));
+    flagged.setProperty(RichEditPropertyLinkFlag, true);
+    const QString link = QStringLiteral("www.example.com");
+    QTest::newRow("mention past the limit")
+        << 8 << EntryList{TextEntry("ab "), TextEntry("@Annabel ", "@42")} << QStringList{"|ab "};
+    QTest::newRow("mention just within") << 12 << EntryList{TextEntry("ab "), TextEntry("@Annabel ", "@42")}
+                                         << QStringList{"|ab ", "@42|@Annabel "};
+    QTest::newRow("host's link past the limit")
+        << 10 << EntryList{TextEntry("ab "), flagged, TextEntry("z")} << QStringList{"|ab "};
+    QTest::newRow("read-back link past the limit")
+        << 10 << EntryList{TextEntry("ab "), TextEntry(link, link), TextEntry("z")} << QStringList{"|ab "};
+    QTest::newRow("text is cut, and ends the list")
+        << 5 << EntryList{TextEntry("abcdefg"), TextEntry("@Bo ", "@7")} << QStringList{"|abcde"};
+}
+
+void RichEditHistoryTest::mentionsAndLinksGoInWholeUnderTheLimit()
+{
+    QFETCH(int, limit);
+    QFETCH(EntryList, list);
+    QFETCH(QStringList, entries);
+
+    // Written as a content list, and as the host's mention after typed text.
+    editor_->SetMaxLength(limit);
+    editor_->SetTextCharFormatList(list);
+    QCOMPARE(TextEntries(editor_), entries);
+
+    editor_->SetTextCharFormatList({});
+    const QString typed = list.first().stringProperty(RichEditPropertyContent);
+    QTest::keyClicks(editor_, typed);
+    const QTextCharFormat second = list.at(1);
+    if (!second.anchorHref().startsWith(QLatin1Char('@'))) return;
+    const QString name = second.stringProperty(RichEditPropertyContent).mid(1).chopped(1);
+    editor_->InsertAtText(second.anchorHref().mid(1), name, false);
+    QCOMPARE(TextEntries(editor_), entries);
 }
 
 QTEST_MAIN(RichEditHistoryTest)

@@ -9,6 +9,7 @@
 #include <orvane/utils/window_press_p.h>
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -171,12 +172,27 @@ bool UxTextEditFrame::DeliverUnderLimit(QObject* watched, QEvent* event)
     return false;
 }
 
+bool UxTextEditFrame::KeepsDropOut(QObject* watched, QDropEvent* event) const
+{
+    // Dropped at the end of a full text, it would only be cut again. Qt's drop is one edit
+    // and its cut joins it anywhere else; a move within the edit makes room first.
+    const UxTextEdit* edit = ui_->text_edit_;
+    if (watched != edit->viewport() || max_length_ <= 0) return false;
+    if (event->source() == edit || event->source() == edit->viewport()) return false;
+    if (EndPosition(edit->document()) < max_length_ || !edit->cursorForPosition(event->pos()).atEnd())
+        return false;
+    event->ignore();
+    return true;
+}
+
 bool UxTextEditFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::InputMethod:
             return DeliverUnderLimit(watched, event);
+        case QEvent::Drop:
+            return KeepsDropOut(watched, static_cast<QDropEvent*>(event));
         case QEvent::MouseButtonPress:
             if (IsPressOnAnyWindow(watched, event) && isVisible() && isEnabled())
                 SetFocus(testAttribute(Qt::WA_UnderMouse));

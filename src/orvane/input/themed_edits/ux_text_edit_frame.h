@@ -9,6 +9,8 @@
 
 class QEvent;
 
+class QDropEvent;
+
 namespace orvane {
 
 class UxTextEdit;
@@ -75,6 +77,7 @@ private:
     void UpdateWordCountText();
     void SetFocus(bool on);
     bool DeliverUnderLimit(QObject* watched, QEvent* event);
+    bool KeepsDropOut(QObject* watched, QDropEvent* event) const;
 
     std::unique_ptr<Form> ui_;
     int max_length_ = -1;

@@ -36,7 +36,7 @@ constexpr int kLongGroups = 733;
 constexpr int kEmoticonEvery = 50;
 constexpr int kLongMaxLength = 100000;
 constexpr double kLongTimeBar = 3;
-const QString kLongRun = QStringLiteral("and then we talked, ");
+const QString kLongRun = QStringLiteral("and then we all met, ");
 const QString kLongLink = QStringLiteral("www.example.com");
 const QString kLongMention = QStringLiteral("@Ann ");
 

@@ -73,7 +73,9 @@ LimitFit FitUnderLimit(const QTextEdit* edit, int max_length, const QEvent* even
     switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<const QKeyEvent*>(event);
-            if (!KeyInsertsText(key)) return LimitFit::Fits;
+            // Tab moves the focus instead where the edit says so.
+            if (!KeyInsertsText(key) || (key->key() == Qt::Key_Tab && edit->tabChangesFocus()))
+                return LimitFit::Fits;
             const bool paste = key->matches(QKeySequence::Paste);
             return FitUnderLimit(edit, max_length,
                                  paste ? std::numeric_limits<int>::max() : std::max(1, key->text().size()));

@@ -200,7 +200,6 @@ private:
     // Images and emoticons. The forms taking a cursor insert at it and leave the editor's
     // cursor alone, so that a paste is one edit. A picture of no size is measured.
     bool InsertImage(QTextCursor& cursor, const QImage& image);
-    void InsertImage(const QString& path);
     void InsertImage(QTextCursor& cursor, const QString& path, const QSize& size);
     void InsertSysEmot(const QTextImageFormat& format, const QSize& size);
     void InsertEmoticon(QTextCursor& cursor, const QTextImageFormat& format, const QSize& size);

@@ -80,14 +80,6 @@ bool RichEdit::InsertImage(QTextCursor& cursor, const QImage& image)
     return true;
 }
 
-void RichEdit::InsertImage(const QString& path)
-{
-    QTextCursor cursor = textCursor();
-    if (RoomLeft(cursor) < 1) return;
-    InsertImage(cursor, path, QSize());
-    setTextCursor(cursor);
-}
-
 void RichEdit::InsertImage(QTextCursor& cursor, const QString& path, const QSize& size)
 {
     QTextImageFormat format;

@@ -6,9 +6,11 @@
 #include <orvane/input/chat/rich_edit.h>
 #include <orvane/input/chat/rich_edit_format.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 
@@ -62,6 +64,7 @@ private slots:
     void keysUndoAndRedoOneStepEach();
     void undoReachesTheStateBeforeTheOverflow();
     void contentListStartsTheHistoryAnew();
+    void contentListIsOneEdit();
     void readOnlyBubbleKeepsNoHistory();
     void mentionsAndLinksGoInWholeUnderTheLimit_data();
     void mentionsAndLinksGoInWholeUnderTheLimit();
@@ -252,6 +255,28 @@ void RichEditHistoryTest::contentListStartsTheHistoryAnew()
     QTest::keyClicks(editor_, QStringLiteral("x"));
     QTest::keySequence(editor_, QKeySequence::Undo);
     QCOMPARE(TextEntries(editor_), (QStringList{"|loaded ", "@42|@Ann "}));
+}
+
+void RichEditHistoryTest::contentListIsOneEdit()
+{
+    // Entry by entry, a long message was laid out again after each one: seconds for a
+    // few thousand entries. One edit lays it out once.
+    constexpr int kGroups = 300;
+    EntryList list;
+    QString shown;
+    for (int group = 0; group < kGroups; ++group) {
+        list << TextEntry(QStringLiteral("text ")) << TextEntry("@Ann ", "@42") << ImageEntry(picture_);
+        shown += QStringLiteral("text @Ann ") + kObject;
+    }
+    editor_->setReadOnly(true);
+    editor_->SetMaxLength(shown.size());
+    QSignalSpy changes(editor_.data(), &QTextEdit::textChanged);
+    QSignalSpy layouts(editor_->document()->documentLayout(), &QAbstractTextDocumentLayout::update);
+    editor_->SetTextCharFormatList(list);
+    QCOMPARE(editor_->toPlainText(), shown);
+    // The clearing and the insertion.
+    QVERIFY2(changes.count() <= 2, qPrintable(QString::number(changes.count())));
+    QVERIFY2(layouts.count() <= 4, qPrintable(QString::number(layouts.count())));
 }
 
 void RichEditHistoryTest::readOnlyBubbleKeepsNoHistory()

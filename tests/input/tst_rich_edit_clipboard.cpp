@@ -49,45 +49,6 @@ QTextCharFormat EmoticonEntry(const QString& path, bool natural)
     return entry;
 }
 
-// An entry as its kind and every property, so that lists compare exactly and readably.
-QString Describe(const QTextCharFormat& entry)
-{
-    QStringList parts{QString::number(entry.objectType())};
-    const QMap<int, QVariant> properties = entry.properties();
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-        parts << QStringLiteral("%1=%2").arg(QString::number(it.key()), it.value().toString());
-    return parts.join(QLatin1Char(' '));
-}
-
-QStringList Described(RichEdit* editor)
-{
-    QStringList described;
-    for (const QTextCharFormat& entry : Content(editor)) described << Describe(entry);
-    return described;
-}
-
-// A copy of what the clipboard holds, to drop it as a drag would carry it.
-QMimeData* CopyOfClipboard()
-{
-    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
-    auto* data = new QMimeData;
-    if (!clipboard) return data;
-    for (const QString& format : clipboard->formats()) data->setData(format, clipboard->data(format));
-    return data;
-}
-
-// Drags `data` onto the editor's viewport and drops it there, as a drop from anywhere.
-void Drop(RichEdit* editor, const QMimeData* data, const QPoint& point = QPoint(5, 5))
-{
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(point, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(editor->viewport(), &enter);
-    QDragMoveEvent move(point, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(editor->viewport(), &move);
-    QDropEvent drop(point, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(editor->viewport(), &drop);
-}
-
 // Watches a paste from another thread. Past its time it counts as blocked, and it keeps
 // opening `pipe` for writing, which lets a reader blocked on the pipe go on (with no
 // data), so that a fault fails the test instead of hanging it.

@@ -181,6 +181,8 @@ private slots:
     void closesWithItsOwner();
     void pressOnAnotherFieldEndsTheFocusState_data();
     void pressOnAnotherFieldEndsTheFocusState();
+    void deletingTheFieldWhenItsListCloses_data();
+    void deletingTheFieldWhenItsListCloses();
     void pressOnTheFieldWhileOpenOnlyCloses_data();
     void pressOnTheFieldWhileOpenOnlyCloses();
     void deletingTheFieldFromItsUpdateSignal_data();
@@ -676,7 +678,7 @@ void TestCombos::closesWithItsOwner()
     else
         target->hide();
 
-    QVERIFY(!f.popup->isVisible());
+    QTRY_VERIFY(!f.popup->isVisible());
     QVERIFY(!f.ArrowChecked());
     QCOMPARE(f.select_complete->count(), 0);
     QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
@@ -712,6 +714,38 @@ void TestCombos::pressOnAnotherFieldEndsTheFocusState()
     QVERIFY(!f.ArrowChecked());
     QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
     QCOMPARE(focus_out.count(), 1);
+}
+
+void TestCombos::deletingTheFieldWhenItsListCloses_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("how");
+    for (Kind kind : {Kind::SingleLine, Kind::DoubleLine}) {
+        const char* name = kind == Kind::SingleLine ? "single line" : "two lines";
+        for (const char* how : {"press elsewhere", "disabled", "hidden"})
+            QTest::addRow("%s: %s", name, how) << kind << QString::fromLatin1(how);
+    }
+}
+
+void TestCombos::deletingTheFieldWhenItsListCloses()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, how);
+    Fixture f(kind, {1, 3}, 1);
+    QVERIFY(f.Exposed());
+    QVERIFY(f.Open());
+    // The focus state goes off with the list; the slot deletes the field, and the list with it.
+    connect(f.field.data(), &LineEdit::LineEditFocusOut, f.field.data(), [&f] { delete f.field.data(); });
+
+    if (how == QLatin1String("press elsewhere"))
+        ClickOn(&f.window, QPoint(10, 10));
+    else if (how == QLatin1String("disabled"))
+        f.field->setEnabled(false);
+    else
+        f.field->hide();
+
+    QTRY_VERIFY(!f.field);
+    QVERIFY(!f.popup);
 }
 
 void TestCombos::pressOnTheFieldWhileOpenOnlyCloses_data()

@@ -751,7 +751,7 @@ void TestDates::pickerClosesWithItsField()
     else
         target->hide();
 
-    QVERIFY(!f.PickerShown());
+    QTRY_VERIFY(!f.PickerShown());
     QCOMPARE(selected.count(), 0);
     QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
 

@@ -12,7 +12,9 @@ namespace orvane {
 // owner hidden (itself, or a page or window around it) or disabled (itself or an
 // ancestor). A popup is a window of its own, so Qt hides it with neither: it would
 // float on, greyed or for a page the user no longer sees. The close is the popup's
-// close(), as for any close without a choice, so the owner's reports of it run.
+// close(), as for any close without a choice, so the owner's reports of it run; it
+// comes one event-loop turn after the owner's change, whose slots may delete the owner,
+// and not at all when the owner can be used again by then.
 //
 // The watch is a child of the popup and goes with it; it holds the owner by QPointer.
 // Open the popup only while OwnerCanShowPopup() holds.
@@ -27,6 +29,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CloseSoon();
+
     QWidget* popup_;
     QPointer<QWidget> owner_;
 };

@@ -2,10 +2,12 @@
 // shows the desktop through it, darkened near the body, and the body's rounded corners
 // let the desktop show past them. A window drawn without an alpha channel shows black
 // there instead. And the gallery's own window, maximised, as a user meets its pages.
+#include "support/desktop_driver.h"
+#ifdef ORVANE_WITH_GALLERY
 #include "gallery_page.h"
 #include "gallery_window.h"
 #include "page_registry.h"
-#include "support/desktop_driver.h"
+#endif
 
 #include <orvane/application/init_components.h>
 #include <orvane/input/dates/calendar_widget.h>
@@ -103,6 +105,9 @@ void GalleryWindowTest::shadowAndCornersShowTheDesktop()
 
 void GalleryWindowTest::dateFieldNearTheTopOpensItsPickerOnTheScreen()
 {
+#ifndef ORVANE_WITH_GALLERY
+    QSKIP("built without the gallery");
+#else
     QVERIFY(DesktopDriver::MovePointer({0, 0}));
     gallery::GalleryWindow window;
     int date_page = -1;
@@ -138,6 +143,7 @@ void GalleryWindowTest::dateFieldNearTheTopOpensItsPickerOnTheScreen()
     QVERIFY(DesktopDriver::ClickCentre(picker->findChild<QPushButton*>(QStringLiteral("pre_month_btn_"))));
     QTRY_COMPARE(calendar->monthShown(), month == 1 ? 12 : month - 1);
     QVERIFY(picker->isVisible());
+#endif
 }
 
 QTEST_MAIN(GalleryWindowTest)

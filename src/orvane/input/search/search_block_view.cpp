@@ -135,6 +135,8 @@ bool SearchBlockView::IsLaidOut() const
 
 QSize SearchBlockView::sizeHint() const
 {
+    // Without blocks the strip asks for nothing in particular, as before its first one.
+    if (blocks_.isEmpty()) return QWidget::sizeHint();
     return QSize(content_width_, kHeight);
 }
 

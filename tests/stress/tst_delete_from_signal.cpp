@@ -199,7 +199,7 @@ enum class Then {
     // apply; the date field's focus leaves with its picker.
     PressElsewhereOverPopup,
     // As above, then a second press elsewhere, which goes on: a combo field's focus leaves
-    // on a press that the field sees, and its popup took the first one.
+    // with the first press, which its popup took, and a slot of that may delete the field.
     PressElsewhereOverPopupAndAgain,
     // Another window activated while that popup shows, which closes a popup that closes on
     // deactivation (the date picker), and the date field's focus leaves with it.
@@ -220,14 +220,16 @@ void LineEditSignal(Scene& s, Signal signal, Then then)
         if (then != Then::PressElsewhere) {
             // The date field makes its picker at the first opening.
             QTRY_VERIFY(ShownAndExposed(field->template findChild<Popup*>()));
-            auto* popup = field->template findChild<Popup*>();
+            QPointer<Popup> popup = field->template findChild<Popup*>();
             if (then == Then::OtherWindowActivatedOverPopup) {
                 QTRY_VERIFY(popup->isActiveWindow());
                 return field->window()->activateWindow();
             }
             UserClick(other);
             if (then == Then::PressElsewhereOverPopup) return;
-            QTRY_VERIFY(!popup->isVisible());
+            QTRY_VERIFY(!popup || !popup->isVisible());
+            // The window went, from a slot of that first press.
+            if (!other) return;
         }
         UserClick(other);
     };

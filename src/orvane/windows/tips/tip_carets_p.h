@@ -67,4 +67,17 @@ TipTextFit FitTipText(const QString& text, const QFont& font, int max_width, con
 std::optional<QPoint> TipPosition(int direction, const QSize& size, const QWidget* anchor, const QRect& rect,
                                   int gap, int offset_above);
 
+// Where a tip goes on the screen, and on which side of its target it ended up.
+struct TipPlacement {
+    QPoint pos;
+    int direction;  // the side it stands on: the asked one, or its opposite where flipped
+};
+
+// TipPosition() kept on the screen of the target: a tip that does not fit on its side
+// opens on the other side (above instead of below, left instead of right), and where
+// that fails too it is moved inside. Only the body inside `margins`, the transparent
+// ring the carets sit in, must be on the screen. No placement for an unknown direction.
+std::optional<TipPlacement> PlaceTip(int direction, const QSize& size, const QWidget* anchor,
+                                     const QRect& rect, int gap, int offset_above, const QMargins& margins);
+
 }  // namespace orvane

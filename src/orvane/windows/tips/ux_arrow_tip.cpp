@@ -165,9 +165,13 @@ void UxArrowTip::AdjustArrowPos()
 
 void UxArrowTip::AdjustPos()
 {
-    const auto position = TipPosition(ui_params_.direction, size(), ui_params_.anchor, ui_params_.rect,
-                                      ui_params_.spacing, ui_params_.offset_x);
-    if (position) move(*position);
+    const auto placed =
+        PlaceTip(ui_params_.direction, size(), ui_params_.anchor, ui_params_.rect, ui_params_.spacing,
+                 ui_params_.offset_x, ui_.vertical_layout->contentsMargins());
+    if (!placed) return;
+    move(placed->pos);
+    // Flipped to the other side of its target, the tip points back at it.
+    ShowCaretFor({left_arrow_, up_arrow_, right_arrow_, down_arrow_}, placed->direction);
 }
 
 void UxArrowTip::OnRegisteredDestroyed(QObject* object)

@@ -154,8 +154,9 @@ void AddEdgeRows(const QString& text)
         {"bottom-left corner", true, false, false, true}, {"bottom-right corner", false, false, true, true},
     };
     for (const Edge& edge : edges)
-        QTest::addRow("anchor at the %s", edge.name)
-            << AnchorAt(edge.left, edge.top, edge.right, edge.bottom) << text;
+        for (bool rtl : {false, true})
+            QTest::addRow("anchor at the %s%s", edge.name, rtl ? ", right to left" : "")
+                << AnchorAt(edge.left, edge.top, edge.right, edge.bottom) << text << rtl;
 }
 
 }  // namespace
@@ -194,6 +195,7 @@ private slots:
 
 void TestToasts::cleanup()
 {
+    qApp->setLayoutDirection(Qt::LeftToRight);
     UxToast::GetIntance()->hide();
     if (ToastPopup* toast = SharedToastPopup()) toast->hide();
 }
@@ -353,10 +355,11 @@ void TestToasts::uxToastStaysOnTheScreen_data()
 {
     QTest::addColumn<QRect>("anchor");
     QTest::addColumn<QString>("text");
-    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true);
-    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false);
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true) << false;
+    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false) << false;
     QTest::newRow("long message, anchor at the bottom-right corner")
-        << AnchorAt(false, false, true, true) << LongMessage(true);
+        << AnchorAt(false, false, true, true) << LongMessage(true) << false;
     AddEdgeRows(QStringLiteral("Saved to the shared folder"));
 }
 
@@ -367,6 +370,8 @@ void TestToasts::uxToastStaysOnTheScreen()
 {
     QFETCH(QRect, anchor);
     QFETCH(QString, text);
+    QFETCH(bool, rightToLeft);
+    if (rightToLeft) qApp->setLayoutDirection(Qt::RightToLeft);
     const auto window = ShownWindow(anchor);
     QVERIFY(window);
     UxToast* toast = UxToast::GetIntance();
@@ -572,9 +577,11 @@ void TestToasts::toastPopupStaysOnTheScreen_data()
 {
     QTest::addColumn<QRect>("anchor");
     QTest::addColumn<QString>("text");
-    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true);
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true) << false;
+    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false) << false;
     QTest::newRow("long message, anchor at the top-left corner")
-        << AnchorAt(true, true, false, false) << LongMessage(true);
+        << AnchorAt(true, true, false, false) << LongMessage(true) << false;
     AddEdgeRows(QStringLiteral("Saved to the shared folder"));
 }
 
@@ -582,6 +589,8 @@ void TestToasts::toastPopupStaysOnTheScreen()
 {
     QFETCH(QRect, anchor);
     QFETCH(QString, text);
+    QFETCH(bool, rightToLeft);
+    if (rightToLeft) qApp->setLayoutDirection(Qt::RightToLeft);
     const auto window = ShownWindow(anchor);
     QVERIFY(window);
     ToastPopup toast;
@@ -589,9 +598,12 @@ void TestToasts::toastPopupStaysOnTheScreen()
     toast.SetParams(PopupParams(window.get(), text));
     toast.Show();
     QVERIFY2(Available().contains(body_of()), qPrintable(Describe(body_of())));
+    // All of the text shows, on as many lines as it needs.
     auto* label = toast.findChild<QLabel*>(QStringLiteral("text_label_"));
-    QVERIFY(label->height() >= label->heightForWidth(label->width()));
     QVERIFY(label->sizeHint().width() <= label->width());
+    QVERIFY(label->sizeHint().height() <= label->height());
+    QCOMPARE(label->text().remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+             QString(text).remove(QLatin1Char(' ')));
 
     // Again while it shows, with a short text: where a fresh showing puts it.
     toast.SetParams(PopupParams(window.get(), QStringLiteral("short")));

@@ -344,6 +344,12 @@ void TestToolTips::keptOnTheScreenWithTheNubFacingTheOwner()
             break;
     }
 
+    // Asked for again by its owner while it shows: placed the same, the nub still facing.
+    const QPoint placed = TooltipWindow()->pos();
+    QVERIFY(SendToolTipEvent(owner_.get()));
+    QCOMPARE(TooltipWindow()->pos(), placed);
+    QCOMPARE(PaintedNub(tip), int(shown));
+
     ToolTip::hide();
     QCOMPARE(PaintedNub(tip), int(dir));
 }

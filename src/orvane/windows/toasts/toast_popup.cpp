@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QShowEvent>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 
 namespace orvane {
@@ -54,6 +57,24 @@ QString TypeWord(ToastPopup::ToastType type)
             break;
     }
     return QStringLiteral("kNormal");
+}
+
+// `text` in lines no wider than `width`, broken between words where a line has one and
+// anywhere else, so that a long link wraps too.
+QString BrokenIntoLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -162,13 +183,12 @@ void ToastPopup::showEvent(QShowEvent* event)
 }
 
 // One line as wide as the text, unless the body would then be wider than the screen:
-// then the text wraps within the screen's width and the toast grows in height, keeping
-// the room above and below the text that one line has.
+// then the text is broken into lines within the screen's width and the toast grows in
+// height, keeping the room above and below the text that one line has.
 void ToastPopup::FitText()
 {
     QLabel* label = ui_.text_label;
     QWidget* frame = label->parentWidget();
-    label->setWordWrap(false);
     label->setMinimumWidth(0);
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     frame->setFixedHeight(kFrameHeight);
@@ -182,10 +202,9 @@ void ToastPopup::FitText()
 
     const int text_width = std::max(1, label->sizeHint().width() - excess);
     const int one_line = label->sizeHint().height();
-    label->setWordWrap(true);
+    label->setText(BrokenIntoLines(params_.text, label->font(), text_width));
     label->setFixedWidth(text_width);
-    frame->setFixedHeight(
-        std::max(kFrameHeight, label->heightForWidth(text_width) + kFrameHeight - one_line));
+    frame->setFixedHeight(std::max(kFrameHeight, label->sizeHint().height() + kFrameHeight - one_line));
     SettleLayouts(this);
 }
 

@@ -29,8 +29,10 @@ class Label;
 // Show() while it is fully visible restarts the display time.
 //
 // The toast's body stays on the anchor's screen: a text that would make it wider than
-// the screen's available area wraps within that width and the toast grows in height; a
-// toast that would leave the screen, over an anchor near an edge, is moved inside it.
+// the screen's available area is shown broken into lines within that width (between
+// words, and inside a word too long for a line), so the label's text then holds line
+// breaks, and the toast grows in height; a toast that would leave the screen, over an
+// anchor near an edge, is moved inside it.
 //
 // Style sheets select it by "uToastType": "kNormal", "kSuccess", "kWarning", "kError"
 // or "kProgress" (any other type shows as "kNormal"), set by Show() and followed by a

@@ -224,6 +224,7 @@ private slots:
     void arrowTipsWithNoRoomOnEitherSideAreMovedInside();
     void arrowTipsShownAgainLandWhereAFreshShowWould_data();
     void arrowTipsShownAgainLandWhereAFreshShowWould();
+    void arrowTipMadeAChildWidgetKeepsItsSide();
 
     void uxArrowTipIsOneSharedWindow();
     void uxArrowTipTextWidth_data();
@@ -686,6 +687,22 @@ void TestArrowTips::arrowTipsShownAgainLandWhereAFreshShowWould()
     QCOMPARE(again, fresh->geometry());
     QCOMPARE(carets, VisibleCarets(fresh));
     QVERIFY2(Available().contains(BodyOf(fresh)), qPrintable(Describe(BodyOf(fresh))));
+}
+
+// Placed in its parent's coordinates, a child tip above a target at the parent's top
+// stands above it, outside the parent: no screen edge applies.
+void TestArrowTips::arrowTipMadeAChildWidgetKeepsItsSide()
+{
+    QWidget stage;
+    stage.setGeometry(QRect(Available().topLeft(), QSize(300, 200)));
+    auto* tip = new ArrowTip(&stage);
+    tip->setWindowFlags(Qt::Widget);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    const QRect target(0, 0, 40, 20);
+    tip->Show(ArrowParams(QStringLiteral("inside"), 1, target), nullptr);
+    QCOMPARE(tip->pos(), QPoint(target.center().x() - tip->width() / 2, -8 - tip->height()));
+    QCOMPARE(VisibleCarets(tip), CaretsFacing(1));
 }
 
 void TestArrowTips::uxArrowTipIsOneSharedWindow()

@@ -179,7 +179,7 @@ void ArrowTip::AdjustPos()
 {
     const TipCarets carets{left_arrow_, up_arrow_, right_arrow_, down_arrow_};
     if (const auto placed =
-            PlaceTip(direction_, size(), anchor_, rect_, kGap, 0, ui_.vertical_layout->contentsMargins())) {
+            PlaceTip(this, direction_, anchor_, rect_, kGap, 0, ui_.vertical_layout->contentsMargins())) {
         move(placed->pos);
         // Flipped to the other side of its target, the tip points back at it.
         ShowCaretFor(carets, placed->direction);

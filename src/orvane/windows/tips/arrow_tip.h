@@ -37,7 +37,9 @@ class MultiLineElideLabel;
 // new one); made without a parent, it is deleted with the application object.
 //
 // A tip made with the constructor watches nothing until the host installs it as an
-// event filter itself.
+// event filter itself. Given Qt::Widget flags, it becomes a child widget placed by a
+// rectangle in its parent's coordinates, where the screen's edges do not apply: it keeps
+// its side of the target.
 //
 // Object names: the tip "ArrowTip" (unless it has one), the layout "verticalLayout",
 // the label "multi_line_label_".

@@ -126,11 +126,13 @@ std::optional<QPoint> TipPosition(int direction, const QSize& size, const QWidge
     }
 }
 
-std::optional<TipPlacement> PlaceTip(int direction, const QSize& size, const QWidget* anchor,
+std::optional<TipPlacement> PlaceTip(const QWidget* tip, int direction, const QWidget* anchor,
                                      const QRect& rect, int gap, int offset_above, const QMargins& margins)
 {
+    const QSize size = tip->size();
     const std::optional<QPoint> preferred = TipPosition(direction, size, anchor, rect, gap, offset_above);
     if (!preferred) return std::nullopt;
+    if (!tip->isWindow()) return TipPlacement{*preferred, direction};
     const int opposite = Opposite(direction);
     // Only the axis across the target has another side; along it the tip keeps its place.
     const QPoint across = *TipPosition(opposite, size, anchor, rect, gap, offset_above);

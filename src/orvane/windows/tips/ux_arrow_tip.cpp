@@ -166,7 +166,7 @@ void UxArrowTip::AdjustArrowPos()
 void UxArrowTip::AdjustPos()
 {
     const auto placed =
-        PlaceTip(ui_params_.direction, size(), ui_params_.anchor, ui_params_.rect, ui_params_.spacing,
+        PlaceTip(this, ui_params_.direction, ui_params_.anchor, ui_params_.rect, ui_params_.spacing,
                  ui_params_.offset_x, ui_.vertical_layout->contentsMargins());
     if (!placed) return;
     move(placed->pos);

@@ -647,42 +647,50 @@ void TestArrowTips::arrowTipsShownAgainLandWhereAFreshShowWould_data()
     QTest::addColumn<int>("direction");
     QTest::addColumn<QRect>("target");
     QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("shorter");
     const char* const kinds[] = {"ArrowTip", "UxArrowTip"};
+    const QRect middle(Available().center(), QSize(60, 30));
+    const QRect near_left(Available().left() + 150, Available().center().y(), 60, 30);
     for (int kind = 0; kind < 2; ++kind)
         for (bool rtl : {false, true}) {
             const char* suffix = rtl ? ", right to left" : "";
+            // The long text has no room on the left and goes right; the short one has.
+            QTest::addRow("%s left of, near the left edge, shorter%s", kinds[kind], suffix)
+                << kind << 0 << near_left << rtl << true;
             QTest::addRow("%s above, top edge%s", kinds[kind], suffix)
-                << kind << 1 << TargetAt(kScreenEdges[0]) << rtl;
+                << kind << 1 << TargetAt(kScreenEdges[0]) << rtl << false;
             QTest::addRow("%s right of, bottom-right corner%s", kinds[kind], suffix)
-                << kind << 2 << TargetAt(kScreenEdges[7]) << rtl;
-            QTest::addRow("%s below, middle%s", kinds[kind], suffix)
-                << kind << 3 << QRect(Available().center(), QSize(60, 30)) << rtl;
+                << kind << 2 << TargetAt(kScreenEdges[7]) << rtl << false;
+            QTest::addRow("%s below, middle%s", kinds[kind], suffix) << kind << 3 << middle << rtl << false;
         }
 }
 
-// Shown again while it shows, with a longer text: placed by its new size, as a tip
-// shown for the first time is.
+// Shown again while it shows, with a longer or a shorter text: placed by its new size,
+// with the caret of the side it then stands on, as a tip shown for the first time is.
 void TestArrowTips::arrowTipsShownAgainLandWhereAFreshShowWould()
 {
     QFETCH(int, kind);
     QFETCH(int, direction);
     QFETCH(QRect, target);
     QFETCH(bool, rightToLeft);
+    QFETCH(bool, shorter);
     if (rightToLeft) qApp->setLayoutDirection(Qt::RightToLeft);
     const auto anchor = ShownWindow(target);
     QVERIFY(anchor);
     QTRY_COMPARE(anchor->mapToGlobal(QPoint(0, 0)), target.topLeft());
+    const QString first = shorter ? LongText() : QStringLiteral("short");
+    const QString second = shorter ? QStringLiteral("short") : LongText();
     ArrowTip own;
-    QWidget* tip = ShowArrowTip(kind, &own, QStringLiteral("short"), direction, anchor.get());
+    QWidget* tip = ShowArrowTip(kind, &own, first, direction, anchor.get());
     QVERIFY(tip && tip->isVisible());
-    tip = ShowArrowTip(kind, &own, LongText(), direction, anchor.get());
+    tip = ShowArrowTip(kind, &own, second, direction, anchor.get());
     QVERIFY(tip);
     const QRect again = tip->geometry();
     const QString carets = VisibleCarets(tip);
 
     tip->hide();
     ArrowTip fresh_own;
-    QWidget* fresh = ShowArrowTip(kind, &fresh_own, LongText(), direction, anchor.get());
+    QWidget* fresh = ShowArrowTip(kind, &fresh_own, second, direction, anchor.get());
     QVERIFY(fresh);
     QCOMPARE(again, fresh->geometry());
     QCOMPARE(carets, VisibleCarets(fresh));

@@ -6,6 +6,7 @@
 #include <orvane/controls/text/ux_text_browser.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/pixel_font_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -108,6 +109,10 @@ void UxArrowTip::Show(const UiParams& params)
     show();
     setUpdatesEnabled(false);
     QTimer::singleShot(0, this, [this] {
+        // Placed by the size of the new text: a caret shown or hidden below lays the tip
+        // out at once, and a size still pending would then place it again from inside
+        // this placement.
+        SettleLayouts(this);
         AdjustArrowPos();
         AdjustPos();
         setUpdatesEnabled(true);

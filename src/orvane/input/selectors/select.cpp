@@ -229,7 +229,8 @@ void Select::OnToggled()
         chosen.isValid() && !view->isRowHidden(chosen.row(), chosen.parent()) ? chosen : QModelIndex());
     popup_->AdjustHeight();
     popup_->move(PlaceDropDown(this, popup_->size(), popup_->GetShadowWidths(), kPopupGap, false));
-    popup_->Show();  // The keyboard goes to the list, so that the arrows, Return and Escape work it; a
+    popup_->Show();
+    // The keyboard goes to the list, so that the arrows, Return and Escape work it; a
     // window manager does not activate a tool window by itself.
     if (popup_->isVisible()) popup_->activateWindow();
 }

@@ -213,7 +213,8 @@ void UxSelectorButton::OnToggled()
     SettleLayouts(popup_);
     popup_->move(
         PlaceDropDown(this, popup_->size(), popup_->GetShadowMargins(), kPopupGap, direction_ == PopupUp));
-    popup_->Show();  // The keyboard goes to the list, so that the arrows, Return and Escape work it; a
+    popup_->Show();
+    // The keyboard goes to the list, so that the arrows, Return and Escape work it; a
     // window manager does not activate a tool window by itself.
     if (popup_->isVisible()) popup_->activateWindow();
 }

@@ -30,7 +30,8 @@ class UxListViewPopup;
 // button, and so does a choice in it, which then emits SignalItemSelected. A choice is
 // a click on a row or Return or Enter on the current one (taken one event-loop turn
 // after the key); the list opens with the chosen row current, and the arrow keys move
-// the current row without choosing. A press on the button while the list is open
+// the current row without choosing. The open list takes the keyboard, and gives it back
+// to the button when it closes with it. A press on the button while the list is open
 // closes it through the toggle and does not reopen it.
 //
 // Placement: the list's visible frame starts at the button's left edge, 8 px below its
@@ -87,8 +88,8 @@ public:
 
     // Replaces all rows with (id, text) pairs, in the order given.
     void SetItemList(const QList<QPair<int, QString>>& items);
-    // The first row with that id becomes the view's current row and its text the
-    // button's; an unknown id changes nothing.
+    // The first row with that id becomes the chosen and the view's current row and its
+    // text the button's; an unknown id changes nothing.
     void SetItemSelected(int id);
     // `role` of the chosen row; invalid when there is none. Only SetItemSelected and a
     // choice in the list change it; browsing the list does not.

@@ -208,6 +208,7 @@ private slots:
     // Both selectors: the screen, the keyboard and the owner's state
     void listStaysOnScreen_data();
     void listStaysOnScreen();
+    void wideListAtRightEdgeAlignsRight();
     void browsingKeepsTheChoice_data();
     void browsingKeepsTheChoice();
     void returnChooses_data();
@@ -637,6 +638,33 @@ void TestSelectors::listStaysOnScreen()
         QCOMPARE(body.top(), selector.bottom() + 1 + gap);
     // Aligned with the selector wherever the selector itself is on the screen.
     if (available.contains(selector)) QCOMPARE(body.left(), selector.left());
+}
+
+// A list wider than its button, which would run off the right edge from the button's
+// left edge, ends at the button's right edge instead.
+void TestSelectors::wideListAtRightEdgeAlignsRight()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    AnyHost host(true, available, false);
+    host.window->setWindowFlag(Qt::FramelessWindowHint);
+    host.window->show();
+    QVERIFY(host.Exposed());
+    // 50 px short of the edge, so that the list moved inside would end elsewhere.
+    const QRect selector(
+        QPoint(available.right() - 50 - kSelectorGeometry.width() + 1, available.center().y()),
+        kSelectorGeometry.size());
+    host.button->setGeometry(QRect(host.window->mapFromGlobal(selector.topLeft()), selector.size()));
+    host.Themed()->SetPopupWidthEqualToSelector(false);
+    UxListViewPopup* popup = host.Themed()->GetListViewPopup();
+    popup->SetContentFixedWidth(selector.width() + 100);
+
+    host.button->setChecked(true);
+
+    QTRY_VERIFY(popup->isVisible());
+    const QRect body = host.ListBody();
+    QCOMPARE(body.width(), selector.width() + 100);
+    QCOMPARE(body.right(), selector.right());
+    QCOMPARE(body.top(), selector.bottom() + 1 + 8);
 }
 
 void TestSelectors::browsingKeepsTheChoice_data()

@@ -5,7 +5,7 @@
 #include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/widget_functions.h>
 #include <orvane/windows/frames/round_shadow_frame.h>
-#include <orvane/windows/popups/popup_owner_watch_p.h>
+#include <orvane/windows/popups/popup_owner_p.h>
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -34,7 +34,7 @@ void SetUpComboField(LineEdit* field, RoundShadowFrame* popup, Qt::Alignment ali
 {
     QPushButton* arrow = field->GetRightButton1();
     QObject::connect(popup, &QObject::destroyed, arrow, [arrow] { arrow->setChecked(false); });
-    new PopupOwnerWatch(popup, field);
+    ClosePopupWithOwner(popup, field);
     arrow->show();
     arrow->setCheckable(true);
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -45,7 +45,7 @@ void SetUpComboField(LineEdit* field, RoundShadowFrame* popup, Qt::Alignment ali
 
 void OpenComboPopup(LineEdit* field, RoundShadowFrame* popup, int y)
 {
-    if (!PopupOwnerWatch::OwnerCanShowPopup(field)) return;
+    if (!CanOwnerShowPopup(field)) return;
     field->GetRightButton1()->setChecked(true);
     // Placed before it shows, so that it does not flash at its last place; the size the
     // choices ask for is known once the style and the layouts have been applied.
@@ -58,7 +58,7 @@ void OpenComboPopup(LineEdit* field, RoundShadowFrame* popup, int y)
 
 void UpdateFocusAfterPopupClosed(LineEdit* field, RoundShadowFrame* popup)
 {
-    if (!PopupOwnerWatch::OwnerCanShowPopup(field)) {
+    if (!CanOwnerShowPopup(field)) {
         field->SetFocus(false);
         return;
     }

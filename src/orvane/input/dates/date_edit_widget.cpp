@@ -4,7 +4,7 @@
 
 #include <orvane/input/line_edits/edit_text_p.h>
 #include <orvane/utils/screen_placement_p.h>
-#include <orvane/windows/popups/popup_owner_watch_p.h>
+#include <orvane/windows/popups/popup_owner_p.h>
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -141,10 +141,10 @@ void DateEditWidget::popupCalendar()
 {
     // Made once and owned by the field as its Qt child; made again only if a host deleted
     // it (from one of its signals, say).
-    if (!PopupOwnerWatch::OwnerCanShowPopup(this)) return;
+    if (!CanOwnerShowPopup(this)) return;
     if (!date_picker_) {
         date_picker_ = new DatePicker(this);
-        new PopupOwnerWatch(date_picker_, this);
+        ClosePopupWithOwner(date_picker_, this);
         connect(date_picker_, &DatePicker::DateSelected, this, &DateEditWidget::OnDateSelected);
         connect(date_picker_, &DatePicker::SignalWillClose, this, &DateEditWidget::OnPickerWillClose);
     }

@@ -86,7 +86,8 @@ Select::Select(QWidget* parent)
     connect(SkinManager::GetInstance(), &SkinManager::signalUpdateStyle, this,
             &Select::OnUpdatePopupDelegateStyle, Qt::QueuedConnection);
     view->installEventFilter(this);
-    BindPopupToOwner(popup_, this);
+    ClosePopupWithOwner(popup_, this);
+    ReturnKeyboardToOwner(popup_, this);
 }
 
 void Select::SetItemList(const QList<QPair<int, QString>>& items)

@@ -92,7 +92,8 @@ UxSelectorButton::UxSelectorButton(QWidget* parent)
             &UxSelectorButton::OnColorTypesChanged);
     popup_->installEventFilter(this);
     popup_->GetView()->installEventFilter(this);
-    BindPopupToOwner(popup_, this);
+    ClosePopupWithOwner(popup_, this);
+    ReturnKeyboardToOwner(popup_, this);
 }
 
 void UxSelectorButton::SetItemList(const QList<QPair<int, QString>>& items)

@@ -74,14 +74,14 @@ void UxMenu::AddItem(UxMenuItem* item)
         // The submenu's rows, as they are now, report here too.
         for (UxMenuItem* row : MenuParts<UxMenuItem>(item)) ConnectRow(row);
     }
-    UpdateItemsWidth();
+    FitToContentWidth(item);
 }
 
 void UxMenu::AddSeparator(UxMenuSeparator* separator)
 {
     if (!separator) return;
     RowsLayout(scroll_area_)->addWidget(separator);
-    UpdateItemsWidth();
+    FitToContentWidth(separator);
 }
 
 void UxMenu::Show(const QPoint& p)
@@ -95,6 +95,7 @@ void UxMenu::Show(const QPoint& p)
 void UxMenu::SetContentWidth(int width)
 {
     content_width_ = width;
+    row_widths_stale_ = false;
     UpdateItemsWidth();
 }
 
@@ -106,6 +107,7 @@ void UxMenu::SetContentMaxHeight(int height)
 void UxMenu::SetContentMargins(const QMargins& margins)
 {
     RowsLayout(scroll_area_)->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    row_widths_stale_ = true;
     if (QLayout* body_layout = GetContentFrame()->layout())
         body_layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
 }
@@ -201,15 +203,32 @@ void UxMenu::UpdateContentSize()
     scroll_area_->setFixedSize(size);
 }
 
+int UxMenu::RowWidth() const
+{
+    const QMargins margins = RowsLayout(scroll_area_)->contentsMargins();
+    return content_width_ - margins.left() - margins.right();
+}
+
 void UxMenu::UpdateItemsWidth()
 {
-    QLayout* rows = RowsLayout(scroll_area_);
-    const QMargins margins = rows->contentsMargins();
-    const int width = content_width_ - margins.left() - margins.right();
+    const int width = RowWidth();
     if (width < 0) return;
+    QLayout* rows = RowsLayout(scroll_area_);
     for (int i = 0; i < rows->count(); ++i) {
         if (QWidget* widget = rows->itemAt(i)->widget()) widget->setFixedWidth(width);
     }
+}
+
+void UxMenu::FitToContentWidth(QWidget* widget)
+{
+    // The others have their width already, unless the margins changed since.
+    if (row_widths_stale_) {
+        row_widths_stale_ = false;
+        UpdateItemsWidth();
+        return;
+    }
+    const int width = RowWidth();
+    if (width >= 0) widget->setFixedWidth(width);
 }
 
 bool UxMenu::IsParentItemOrThisOrAttachedMenusUnderMouse()

@@ -97,6 +97,8 @@ private:
     void ReactToClick(int id, UxMenuItem* item);
     void UpdateContentSize();
     void UpdateItemsWidth();
+    int RowWidth() const;
+    void FitToContentWidth(QWidget* widget);
     bool IsParentItemOrThisOrAttachedMenusUnderMouse();
     void PlaceAt(const QPoint& p);
 
@@ -104,6 +106,8 @@ private:
     UxScrollBar* scroll_bar_ = nullptr;
     int content_width_ = 0;
     int content_max_height_ = 0;
+    // The margins changed since the rows were last given their width.
+    bool row_widths_stale_ = false;
 };
 
 }  // namespace orvane

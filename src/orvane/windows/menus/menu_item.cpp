@@ -208,8 +208,8 @@ void MenuItem::ShowAttachedMenu()
 {
     Menu* menu = attached_menu_;
     if (!menu) return;
-    // The submenu's body starts half its left shadow right of the row's right edge.
-    menu->move(mapToGlobal(QPoint(width() - menu->GetShadowWidths().left() / 2, 0)));
+    // Right of the row, or left of it and upwards where the screen has no room.
+    menu->PlaceBesideRow(QRect(mapToGlobal(QPoint()), size()));
     menu->show();
 }
 

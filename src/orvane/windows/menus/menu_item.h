@@ -26,8 +26,12 @@ class Menu;
 // A release of any mouse button on a row without a submenu emits clicked(); a row with a
 // submenu emits nothing and opens the submenu while the cursor is over it, with the
 // submenu's body starting half its left shadow width right of the row's right edge, its
-// top shadow level with the row's top. The submenu hides again when the cursor moves
-// over neither the row nor the submenu.
+// top shadow level with the row's top. Where the screen's available geometry has no
+// room for it there, it opens on the other side of the row (its body ending half its
+// right shadow left of the row) and upwards (its bottom shadow level with the row's
+// bottom), and where neither fits it is moved inside; a submenu taller than the screen
+// is cut and scrolls (see Menu). The submenu hides again when the cursor moves over
+// neither the row nor the submenu.
 //
 // Margins: left 16, or 12 with the icon shown; right 24, or 12 with a shortcut or the
 // submenu indicator shown; 8 pixels between icon and text and 20 between text and a

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +28,13 @@ constexpr QMargins kBodyMargins(0, 8, 0, 8);
 QLayout* RowsLayout(QScrollArea* area)
 {
     return area->widget()->layout();
+}
+
+// The menu whose row carries `menu` as its submenu, or null for a menu of its own.
+UxMenu* ParentMenuOf(const UxMenu* menu)
+{
+    auto* row = qobject_cast<UxMenuItem*>(menu->parentWidget());
+    return row ? qobject_cast<UxMenu*>(row->window()) : nullptr;
 }
 
 }  // namespace
@@ -170,6 +178,21 @@ bool UxMenu::eventFilter(QObject* watched, QEvent* event)
             break;
     }
     return false;
+}
+
+void UxMenu::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        UxWindow::keyPressEvent(event);
+        return;
+    }
+    // The whole menu hides, from the one the user opened down to its open submenus, as
+    // on an outside press: nothing is reported.
+    UxMenu* root = this;
+    while (UxMenu* up = ParentMenuOf(root)) root = up;
+    for (UxMenu* submenu : MenuParts<UxMenu>(root)) submenu->hide();
+    root->hide();
+    event->accept();
 }
 
 void UxMenu::OnMenuItemClickedInternal()

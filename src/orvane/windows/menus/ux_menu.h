@@ -8,6 +8,7 @@
 #include <QString>
 
 class QEvent;
+class QKeyEvent;
 class QObject;
 class QScrollArea;
 
@@ -36,7 +37,9 @@ class UxScrollBar;
 // hides it on a press in any window of the application unless the cursor is over the
 // menu, its parent row (for a submenu) or any UxMenu among its descendants, and when the
 // application loses activation. It replaces the window's own filter: a menu has no title
-// drag, no edge resizing and no popup mode.
+// drag, no edge resizing and no popup mode. Escape, pressed while the menu or one of its
+// submenus has the keyboard, hides the menu the user opened with its submenus, and
+// reports nothing either.
 //
 // Sizes: the scroll area takes the size of its content, its height cut to the maximum
 // height when one (above 0) is set; rows and separators get the content width less the
@@ -88,6 +91,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void OnMenuItemClickedInternal();

@@ -26,11 +26,6 @@ namespace {
 // The default shadow of the themed menus: left, top, right, bottom.
 const QMargins kUxShadow(20, 16, 20, 24);
 
-QRect AvailableGeometry()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
 QScrollArea* ScrollAreaOf(UxMenu* menu)
 {
     return menu->findChild<QScrollArea*>(QStringLiteral("scroll_area_"));

@@ -159,11 +159,10 @@ void Menu::wheelEvent(QWheelEvent* event)
 void Menu::PlaceBy(const QPoint& anchor, const std::function<std::pair<QPoint, QPoint>(const QSize&)>& sides)
 {
     // Cut to the available height of the anchor's screen, so that every row can be
-    // reached, then laid out for the size that gives.
-    const QRect available = AvailableGeometryAt(anchor);
+    // reached (only the body must be on the screen, not its shadow), then laid out for
+    // the size that gives. An empty geometry, on no screen, cuts nothing.
     const QMargins shadow = GetShadowWidths();
-    ColumnOf(this)->SetHeightLimit(available.isEmpty() ? 0
-                                                       : available.height() - shadow.top() - shadow.bottom());
+    ColumnOf(this)->SetHeightLimit(AvailableGeometryAt(anchor).height());
     ensurePolished();
     SettleLayouts(this);
     const QSize size = this->size();

@@ -29,14 +29,14 @@ public:
     // to show; false when nothing moved.
     bool ScrollBy(int delta)
     {
-        const int offset = std::clamp(offset_ + delta, 0, std::max(0, FullHeight() - visible_.height()));
+        const int offset = std::clamp(offset_ + delta, 0, MaxOffset(visible_.height()));
         if (offset == offset_) return false;
         offset_ = offset;
         LayOut();
         return true;
     }
 
-    bool IsCut() const { return FullHeight() > visible_.height(); }
+    bool IsCut() const { return FullHeight() > visible_.height() || offset_ > 0; }
 
     QSize sizeHint() const override { return Cut(QVBoxLayout::sizeHint()); }
     QSize minimumSize() const override { return Cut(QVBoxLayout::minimumSize()); }
@@ -44,12 +44,13 @@ public:
     void setGeometry(const QRect& rect) override
     {
         visible_ = rect;
-        offset_ = std::clamp(offset_, 0, std::max(0, FullHeight() - rect.height()));
+        offset_ = std::clamp(offset_, 0, MaxOffset(rect.height()));
         LayOut();
     }
 
 private:
     int FullHeight() const { return QVBoxLayout::sizeHint().height(); }
+    int MaxOffset(int visible_height) const { return std::max(0, FullHeight() - visible_height); }
 
     QSize Cut(QSize size) const
     {
@@ -57,12 +58,34 @@ private:
         return size;
     }
 
-    // The rows at their full height, moved up by the offset.
+    // Uncut, as any vertical box; cut, the rows at their full height, moved up by the
+    // offset. They are placed directly: a layout item would not take a place above its
+    // layout's top.
     void LayOut()
     {
-        QRect all = visible_;
-        all.setHeight(std::max(visible_.height(), FullHeight()));
-        QVBoxLayout::setGeometry(all.translated(0, -offset_));
+        if (!IsCut()) {
+            QVBoxLayout::setGeometry(visible_);
+            return;
+        }
+        QLayout::setGeometry(visible_);
+        const QRect inside = visible_.marginsRemoved(contentsMargins());
+        int y = inside.top() - offset_;
+        bool first = true;
+        for (int i = 0; i < count(); ++i) {
+            QLayoutItem* item = itemAt(i);
+            if (item->isEmpty()) continue;
+            if (!first) y += spacing();
+            first = false;
+            const int height = item->sizeHint().height();
+            const QRect place(inside.left(), y, std::min(inside.width(), item->maximumSize().width()),
+                              height);
+            if (QWidget* widget = item->widget()) {
+                widget->setGeometry(place);
+            } else {
+                item->setGeometry(place);
+            }
+            y += height;
+        }
     }
 
     int limit_ = 0;

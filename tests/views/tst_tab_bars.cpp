@@ -1,4 +1,5 @@
 #include "support/click_as_user.h"
+#include "windows/menu_fixtures.h"
 
 #include <orvane/controls/buttons/ux_icon_text_button.h>
 #include <orvane/views/tabs/scroll_tab_bar_with_menu.h>
@@ -92,6 +93,9 @@ private slots:
     void stripWheelScrollsFivePixels();
     void stripLayoutSettersReachTheTabs();
     void tabFrameShowsPageOfCheckedTab();
+    void stripMenuAtTheScreensEdgeLiesOnIt_data();
+    void stripMenuAtTheScreensEdgeLiesOnIt();
+    void stripMenuOfManyTabsReachesEveryTab();
 };
 
 void TabBarsTest::uxTabBarChecksFirstTabSilently()
@@ -453,6 +457,84 @@ void TabBarsTest::tabFrameShowsPageOfCheckedTab()
         QVERIFY(pages.at(i)->isHidden());
         QCOMPARE(pages.at(i)->parentWidget()->objectName(), QStringLiteral("tab_content_frame_"));
     }
+}
+
+void TabBarsTest::stripMenuAtTheScreensEdgeLiesOnIt_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TabBarsTest::stripMenuAtTheScreensEdgeLiesOnIt()
+{
+    // The strip at the top-right corner of the screen, its more-button at the edge; the
+    // menu opens at the cursor over it.
+    QFETCH(bool, rtl);
+    QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    const QRect available = AvailableGeometry();
+    ScrollTabBarWithMenu strip;
+    FillStrip(&strip, 12, 400);
+    strip.move(available.right() + 1 - 400, available.top());
+    ShowAndWait(&strip);
+    strip.UpdateTabLayout();
+    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip.findChild<Menu*>();
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(MenuTexts(menu).size() > 4);
+    QVERIFY(available.contains(menu->geometry().marginsRemoved(menu->GetShadowWidths())));
+    // At the cursor where it fits to the right of it (right to left the button is at
+    // the strip's left end), else to the left of the cursor, not over it.
+    const int cursor = QCursor::pos().x();
+    const bool fits = cursor + menu->width() - menu->GetShadowWidths().right() <= available.right() + 1;
+    QCOMPARE(fits, rtl);
+    QCOMPARE(fits ? menu->x() : menu->geometry().right() + 1, cursor);
+    menu->close();
+}
+
+void TabBarsTest::stripMenuOfManyTabsReachesEveryTab()
+{
+    constexpr int kTabs = 500;
+    const QRect available = AvailableGeometry();
+    ScrollTabBarWithMenu strip;
+    FillStrip(&strip, kTabs, 400);
+    strip.move(available.topLeft() + QPoint(20, 20));
+    ShowAndWait(&strip);
+    strip.UpdateTabLayout();
+    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip.findChild<Menu*>();
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    const QRect body = menu->geometry().marginsRemoved(menu->GetShadowWidths());
+    QVERIFY(available.contains(body));
+
+    QList<MenuItem*> rows;
+    for (MenuItem* row : menu->findChildren<MenuItem*>())
+        if (!row->isHidden()) rows.append(row);
+    QVERIFY(rows.size() > kTabs - 10);
+    auto shown = [&body](QWidget* row) {
+        return body.contains(QRect(row->mapToGlobal(QPoint()), row->size()));
+    };
+    QVERIFY(!shown(rows.last()));
+    for (int notch = 0; notch < kTabs && !shown(rows.last()); ++notch) WheelAsUser(menu, -120);
+    QVERIFY(shown(rows.last()));
+    QSignalSpy clicked(&strip, &ScrollTabBarWithMenu::SignalTabClicked);
+    ClickAsUser(rows.last());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), kTabs - 1);
+    QTRY_VERIFY(!menu->isVisible());
+
+    // Opened again with the same tabs out of view: the same rows, not made anew.
+    const QPointer<MenuItem> kept(rows.first());
+    strip.SetCurrentTab(kTabs - 1);
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(kept);
+    QCOMPARE(MenuTexts(menu).size(), rows.size());
+    menu->close();
 }
 
 QTEST_MAIN(TabBarsTest)

@@ -96,6 +96,7 @@ private slots:
     void stripMenuAtTheScreensEdgeLiesOnIt_data();
     void stripMenuAtTheScreensEdgeLiesOnIt();
     void stripMenuOfManyTabsReachesEveryTab();
+    void stripMenuKeepsItsRowsWhenNothingChanged();
 };
 
 void TabBarsTest::uxTabBarChecksFirstTabSilently()
@@ -525,15 +526,28 @@ void TabBarsTest::stripMenuOfManyTabsReachesEveryTab()
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), kTabs - 1);
     QTRY_VERIFY(!menu->isVisible());
+}
 
-    // Opened again with the same tabs out of view: the same rows, not made anew.
-    const QPointer<MenuItem> kept(rows.first());
-    strip.SetCurrentTab(kTabs - 1);
+void TabBarsTest::stripMenuKeepsItsRowsWhenNothingChanged()
+{
+    ScrollTabBarWithMenu strip;
+    FillStrip(&strip, 8, 300);
+    ShowAndWait(&strip);
+    strip.UpdateTabLayout();
+    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip.findChild<Menu*>();
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    const QStringList listed = MenuTexts(menu);
+    QList<QPointer<MenuItem>> kept;
+    for (MenuItem* row : menu->findChildren<MenuItem*>()) kept.append(row);
+    menu->close();
+
     ClickAsUser(more);
     QTRY_VERIFY(menu->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(kept);
-    QCOMPARE(MenuTexts(menu).size(), rows.size());
+    QCOMPARE(MenuTexts(menu), listed);
+    for (const QPointer<MenuItem>& row : kept) QVERIFY(row);
     menu->close();
 }
 

@@ -124,12 +124,8 @@ void Menu::setVisible(bool visible)
     RoundShadowFrame::setVisible(visible);
 }
 
-void Menu::keyPressEvent(QKeyEvent* event)
+void Menu::DismissMenuTree()
 {
-    if (event->key() != Qt::Key_Escape) {
-        RoundShadowFrame::keyPressEvent(event);
-        return;
-    }
     // The whole menu goes, from the one the user opened down to its open submenus, each
     // as it goes on an outside press: no choice is reported.
     Menu* root = this;
@@ -142,7 +138,6 @@ void Menu::keyPressEvent(QKeyEvent* event)
     for (const QPointer<Menu>& menu : menus) {
         if (menu) menu->DismissAfterDelivery();
     }
-    event->accept();
 }
 
 void Menu::wheelEvent(QWheelEvent* event)
@@ -193,6 +188,14 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::ApplicationDeactivate:
             close();
+            break;
+        case QEvent::KeyPress:
+            // Menus take no keyboard focus of their own: Escape counts wherever it goes,
+            // and is taken so that the window under the menu does not act on it too.
+            if (isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                DismissMenuTree();
+                return true;
+            }
             break;
         default:
             break;

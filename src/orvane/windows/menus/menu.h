@@ -11,7 +11,6 @@
 #include <utility>
 
 class QEvent;
-class QKeyEvent;
 class QObject;
 class QRect;
 class QWheelEvent;
@@ -44,11 +43,11 @@ class MenuItem;
 // click on one of them closes and reports through both menus, the submenu first. A row
 // whose submenu is destroyed or detached is a plain row from then on, and reports here.
 //
-// Escape, pressed while the menu or one of its submenus has the keyboard, closes the
-// menu the user opened and its open submenus, each as an outside press does (hidden at
-// once, SignalWillClose() once the key has been delivered), and reports no choice.
-//
-// Closing rules, checked by an application-wide filter that consumes nothing:
+// Closing rules, checked by an application-wide filter that consumes nothing but Escape:
+// - Escape pressed in any window of the application while the menu is visible (a tool
+//   window, it seldom has the keyboard itself): the menu the user opened and its open
+//   submenus close, each as on an outside press below, and no choice is reported. The
+//   key is taken, so that the window under the menu does not act on it as well.
 // - a mouse press in any window of the application, while the menu is visible, with the
 //   cursor outside the menu's body (its geometry less the shadow widths), outside its
 //   parent row (when the menu is a submenu) and outside every Menu among its
@@ -98,7 +97,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private slots:
@@ -111,6 +109,7 @@ private:
     void ConnectRow(MenuItem* row);
     void ReactToClick(int item_enum);
     void DismissAfterDelivery();
+    void DismissMenuTree();
     void CloseIfStillHidden();
     bool IsPressOutside();
     // Cuts the menu to the available height of the screen holding `anchor`, then moves it

@@ -167,6 +167,14 @@ bool UxMenu::eventFilter(QObject* watched, QEvent* event)
         case QEvent::ApplicationDeactivate:
             hide();
             break;
+        case QEvent::KeyPress:
+            // Escape counts wherever it goes, and is taken so that the window under the
+            // menu does not act on it too.
+            if (isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                HideMenuTree();
+                return true;
+            }
+            break;
         case QEvent::Resize:
             // The filter runs from the window's constructor on, before the area exists.
             if (scroll_area_ && watched == scroll_area_->widget()) UpdateContentSize();
@@ -180,19 +188,14 @@ bool UxMenu::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void UxMenu::keyPressEvent(QKeyEvent* event)
+void UxMenu::HideMenuTree()
 {
-    if (event->key() != Qt::Key_Escape) {
-        UxWindow::keyPressEvent(event);
-        return;
-    }
     // The whole menu hides, from the one the user opened down to its open submenus, as
     // on an outside press: nothing is reported.
     UxMenu* root = this;
     while (UxMenu* up = ParentMenuOf(root)) root = up;
     for (UxMenu* submenu : MenuParts<UxMenu>(root)) submenu->hide();
     root->hide();
-    event->accept();
 }
 
 void UxMenu::OnMenuItemClickedInternal()

@@ -8,7 +8,6 @@
 #include <QString>
 
 class QEvent;
-class QKeyEvent;
 class QObject;
 class QScrollArea;
 
@@ -33,13 +32,14 @@ class UxScrollBar;
 // rows report through both menus, the submenu first.
 //
 // Dismissal always hides, it never closes (so SignalClosed() is not emitted); the host
-// shows the menu again with Show(). An application-wide filter, consuming nothing,
-// hides it on a press in any window of the application unless the cursor is over the
+// shows the menu again with Show(). An application-wide filter, consuming nothing but
+// the Escape below, hides it on a press in any window of the application unless the cursor is over the
 // menu, its parent row (for a submenu) or any UxMenu among its descendants, and when the
 // application loses activation. It replaces the window's own filter: a menu has no title
-// drag, no edge resizing and no popup mode. Escape, pressed while the menu or one of its
-// submenus has the keyboard, hides the menu the user opened with its submenus, and
-// reports nothing either.
+// drag, no edge resizing and no popup mode. Escape pressed in any window of the
+// application while the menu is visible hides the menu the user opened with its
+// submenus, reporting nothing either; the key press is taken, so that the window under
+// the menu does not act on it as well.
 //
 // Sizes: the scroll area takes the size of its content, its height cut to the maximum
 // height when one (above 0) is set; rows and separators get the content width less the
@@ -91,13 +91,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void OnMenuItemClickedInternal();
 
 private:
     void ConnectRow(UxMenuItem* row);
+    void HideMenuTree();
     void ReactToClick(int id, UxMenuItem* item);
     void UpdateContentSize();
     void UpdateItemsWidth();

@@ -3,6 +3,7 @@
 #include "click_route_p.h"
 #include "menu.h"
 #include "menu_tree_p.h"
+#include "row_filter_p.h"
 #include "submenu_row_p.h"
 
 #include <orvane/controls/labels/label.h>
@@ -84,7 +85,6 @@ MenuItem::MenuItem(QWidget* parent)
     SetRightIconSize(kRightIconSize);
     form_->text_label->SetText(QString());
     SetShotcut(QString());
-    qApp->installEventFilter(this);
 }
 
 MenuItem::~MenuItem() = default;
@@ -150,6 +150,25 @@ bool MenuItem::eventFilter(QObject* watched, QEvent* event)
             break;
     }
     return false;
+}
+
+void MenuItem::showEvent(QShowEvent* event)
+{
+    if (!filter_asked_) {
+        filter_asked_ = true;
+        StartFilteringSoon(this);
+    }
+    QFrame::showEvent(event);
+}
+
+void MenuItem::StartFiltering()
+{
+    qApp->installEventFilter(this);
+    // The pointer may have come over the row while it was not yet watching.
+    if (testAttribute(Qt::WA_UnderMouse)) {
+        SetHover(true);
+        ShowAttachedMenu();
+    }
 }
 
 void MenuItem::mouseReleaseEvent(QMouseEvent* event)

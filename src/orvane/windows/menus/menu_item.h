@@ -11,6 +11,7 @@
 
 class QEvent;
 class QMouseEvent;
+class QShowEvent;
 class QObject;
 class QSize;
 
@@ -72,6 +73,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The menus connect the row and follow its clicks through its route.
@@ -85,8 +87,14 @@ private:
     void SetRightIconVisible(bool visible);
     void ShowAttachedMenu();
 
+    template <typename Row>
+    friend void StartFilteringSoon(Row* row);
+    void StartFiltering();
+
     std::unique_ptr<Form> form_;
     std::unique_ptr<ClickRoute> click_route_;
+    // The row has asked to watch the application, from its first show on.
+    bool filter_asked_ = false;
     QPointer<Menu> attached_menu_;
     bool custom_margins_flag_ = false;
     QMargins custom_margins_{20, 10, 44, 10};

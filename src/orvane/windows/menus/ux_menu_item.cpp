@@ -1,6 +1,7 @@
 #include "ux_menu_item.h"
 
 #include "click_route_p.h"
+#include "row_filter_p.h"
 #include "submenu_row_p.h"
 #include "ux_menu.h"
 
@@ -90,7 +91,6 @@ UxMenuItem::UxMenuItem(QWidget* parent)
     OnColorTypesChanged();
     connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, this,
             &UxMenuItem::OnColorTypesChanged, Qt::QueuedConnection);
-    qApp->installEventFilter(this);
 }
 
 UxMenuItem::~UxMenuItem() = default;
@@ -189,6 +189,25 @@ bool UxMenuItem::eventFilter(QObject* watched, QEvent* event)
             break;
     }
     return false;
+}
+
+void UxMenuItem::showEvent(QShowEvent* event)
+{
+    if (!filter_asked_) {
+        filter_asked_ = true;
+        StartFilteringSoon(this);
+    }
+    QFrame::showEvent(event);
+}
+
+void UxMenuItem::StartFiltering()
+{
+    qApp->installEventFilter(this);
+    // The pointer may have come over the row while it was not yet watching.
+    if (testAttribute(Qt::WA_UnderMouse) && isEnabled()) {
+        UpdateHoverStyle(true);
+        ShowAttachedMenu();
+    }
 }
 
 void UxMenuItem::mouseReleaseEvent(QMouseEvent* event)

@@ -3,7 +3,6 @@
 #include "click_route_p.h"
 #include "menu.h"
 #include "menu_tree_p.h"
-#include "row_filter_p.h"
 #include "submenu_row_p.h"
 
 #include <orvane/controls/labels/label.h>
@@ -152,23 +151,19 @@ bool MenuItem::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void MenuItem::showEvent(QShowEvent* event)
+void MenuItem::enterEvent(QEvent* event)
 {
-    if (!filter_asked_) {
-        filter_asked_ = true;
-        StartFilteringSoon(this);
+    // The row watches the whole application from the first time the pointer comes over
+    // it: everything its filter does follows from that (no submenu opens before), and
+    // every event of the process passes every application filter, so rows that watched
+    // from their construction would make a menu of N rows cost N squared to build and
+    // show. This first Enter is read as the filter would have read it.
+    if (!watching_) {
+        watching_ = true;
+        qApp->installEventFilter(this);
+        eventFilter(this, event);
     }
-    QFrame::showEvent(event);
-}
-
-void MenuItem::StartFiltering()
-{
-    qApp->installEventFilter(this);
-    // The pointer may have come over the row while it was not yet watching.
-    if (testAttribute(Qt::WA_UnderMouse)) {
-        SetHover(true);
-        ShowAttachedMenu();
-    }
+    QFrame::enterEvent(event);
 }
 
 void MenuItem::mouseReleaseEvent(QMouseEvent* event)

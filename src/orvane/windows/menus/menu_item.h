@@ -11,7 +11,6 @@
 
 class QEvent;
 class QMouseEvent;
-class QShowEvent;
 class QObject;
 class QSize;
 
@@ -73,7 +72,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void enterEvent(QEvent* event) override;
 
 private:
     // The menus connect the row and follow its clicks through its route.
@@ -87,14 +86,10 @@ private:
     void SetRightIconVisible(bool visible);
     void ShowAttachedMenu();
 
-    template <typename Row>
-    friend void StartFilteringSoon(Row* row);
-    void StartFiltering();
-
     std::unique_ptr<Form> form_;
     std::unique_ptr<ClickRoute> click_route_;
-    // The row has asked to watch the application, from its first show on.
-    bool filter_asked_ = false;
+    // The row's application-wide filter is installed, from the pointer's first visit on.
+    bool watching_ = false;
     QPointer<Menu> attached_menu_;
     bool custom_margins_flag_ = false;
     QMargins custom_margins_{20, 10, 44, 10};

@@ -1,7 +1,6 @@
 #include "ux_menu_item.h"
 
 #include "click_route_p.h"
-#include "row_filter_p.h"
 #include "submenu_row_p.h"
 #include "ux_menu.h"
 
@@ -191,23 +190,19 @@ bool UxMenuItem::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void UxMenuItem::showEvent(QShowEvent* event)
+void UxMenuItem::enterEvent(QEvent* event)
 {
-    if (!filter_asked_) {
-        filter_asked_ = true;
-        StartFilteringSoon(this);
+    // The row watches the whole application from the first time the pointer comes over
+    // it: everything its filter does follows from that (no submenu opens before), and
+    // every event of the process passes every application filter, so rows that watched
+    // from their construction would make a menu of N rows cost N squared to build and
+    // show. This first Enter is read as the filter would have read it.
+    if (!watching_) {
+        watching_ = true;
+        qApp->installEventFilter(this);
+        eventFilter(this, event);
     }
-    QFrame::showEvent(event);
-}
-
-void UxMenuItem::StartFiltering()
-{
-    qApp->installEventFilter(this);
-    // The pointer may have come over the row while it was not yet watching.
-    if (testAttribute(Qt::WA_UnderMouse) && isEnabled()) {
-        UpdateHoverStyle(true);
-        ShowAttachedMenu();
-    }
+    QFrame::enterEvent(event);
 }
 
 void UxMenuItem::mouseReleaseEvent(QMouseEvent* event)

@@ -10,7 +10,6 @@
 
 class QEvent;
 class QMouseEvent;
-class QShowEvent;
 class QObject;
 
 namespace orvane {
@@ -83,7 +82,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void enterEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private slots:
@@ -100,14 +99,10 @@ private:
     void ShowAttachedMenu();
     void PlaceAttachedMenu();
 
-    template <typename Row>
-    friend void StartFilteringSoon(Row* row);
-    void StartFiltering();
-
     std::unique_ptr<Form> form_;
     std::unique_ptr<ClickRoute> click_route_;
-    // The row has asked to watch the application, from its first show on.
-    bool filter_asked_ = false;
+    // The row's application-wide filter is installed, from the pointer's first visit on.
+    bool watching_ = false;
     QPointer<UxMenu> attached_menu_;
     int id_ = -1;
     SizeType size_type_ = SizeNormal;

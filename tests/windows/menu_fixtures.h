@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QPointer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QVariant>

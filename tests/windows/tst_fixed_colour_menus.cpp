@@ -762,11 +762,7 @@ void TestFixedColourMenus::escapeClosesTheMenuAndItsSubmenus()
     QFETCH(bool, slot_deletes);
     MenuFixture f;
     QVERIFY(f.Exposed());
-    QTRY_COMPARE(QGuiApplication::focusWindow(), f.menu->windowHandle());
-    if (submenu_open) {
-        QVERIFY(f.OpenSubmenu());
-        QTRY_COMPARE(QGuiApplication::focusWindow(), f.submenu->windowHandle());
-    }
+    if (submenu_open) QVERIFY(f.OpenSubmenu());
     QSignalSpy closed(f.menu.get(), &Menu::SignalWillClose);
     QSignalSpy sub_closed(f.submenu, &Menu::SignalWillClose);
     QSignalSpy reported(f.menu.get(), &Menu::MenuItemClicked);

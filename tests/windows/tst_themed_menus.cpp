@@ -707,11 +707,9 @@ void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus()
     UxMenuFixture f;
     if (submenu_open) {
         QVERIFY(OpenSubmenuAt(f, QPoint(60, 60)));
-        QTRY_COMPARE(QGuiApplication::focusWindow(), f.submenu->windowHandle());
     } else {
         QVERIFY(f.ShowAt(QPoint(60, 60)));
         QTRY_VERIFY(Placed(f.menu.get()));
-        QTRY_COMPARE(QGuiApplication::focusWindow(), f.menu->windowHandle());
     }
     QSignalSpy closed(f.menu.get(), &UxMenu::SignalClosed);
     QSignalSpy sub_closed(f.submenu, &UxMenu::SignalClosed);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -75,6 +76,28 @@ inline bool PressKey(Qt::Key key)
     QTest::keyPress(focus, key);
     if (focus) QTest::keyRelease(focus, key);
     return true;
+}
+
+// Counts the Escape presses that reach the widget it watches.
+class EscapeCounter : public QObject {
+public:
+    explicit EscapeCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            ++count;
+        return false;
+    }
+};
+
+// Gives the keyboard to `window`, as a click on it would.
+inline bool Activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
 }
 
 // The table of where a popup is asked to open: near each edge and corner of the

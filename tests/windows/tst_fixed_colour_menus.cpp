@@ -751,18 +751,23 @@ void TestFixedColourMenus::escapeClosesTheMenuAndItsSubmenus_data()
 {
     QTest::addColumn<bool>("submenu_open");
     QTest::addColumn<bool>("slot_deletes");
-    QTest::newRow("the menu") << false << false;
-    QTest::newRow("with its submenu open") << true << false;
-    QTest::newRow("a slot of the close deletes the menu") << true << true;
+    QTest::addColumn<bool>("host_has_keyboard");
+    QTest::newRow("the menu") << false << false << false;
+    QTest::newRow("with its submenu open") << true << false << false;
+    QTest::newRow("the host window has the keyboard") << true << false << true;
+    QTest::newRow("a slot of the close deletes the menu") << true << true << false;
 }
 
 void TestFixedColourMenus::escapeClosesTheMenuAndItsSubmenus()
 {
     QFETCH(bool, submenu_open);
     QFETCH(bool, slot_deletes);
+    QFETCH(bool, host_has_keyboard);
     MenuFixture f;
     QVERIFY(f.Exposed());
     if (submenu_open) QVERIFY(f.OpenSubmenu());
+    if (host_has_keyboard) QVERIFY(Activate(&f.host));
+    EscapeCounter host_escapes(&f.host);
     QSignalSpy closed(f.menu.get(), &Menu::SignalWillClose);
     QSignalSpy sub_closed(f.submenu, &Menu::SignalWillClose);
     QSignalSpy reported(f.menu.get(), &Menu::MenuItemClicked);
@@ -775,6 +780,7 @@ void TestFixedColourMenus::escapeClosesTheMenuAndItsSubmenus()
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(sub_closed.count(), submenu_open ? 1 : 0);
     QCOMPARE(reported.count() + sub_reported.count(), 0);
+    QCOMPARE(host_escapes.count, 0);  // taken by the menu
     if (slot_deletes) {
         QTRY_VERIFY(!menu);
         return;

@@ -697,20 +697,25 @@ void TestThemedMenus::uxMenuAndSubmenuLieOnTheScreen()
 void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus_data()
 {
     QTest::addColumn<bool>("submenu_open");
-    QTest::newRow("the menu") << false;
-    QTest::newRow("with its submenu open") << true;
+    QTest::addColumn<bool>("host_has_keyboard");
+    QTest::newRow("the menu") << false << false;
+    QTest::newRow("with its submenu open") << true << false;
+    QTest::newRow("the host window has the keyboard") << true << true;
 }
 
 void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus()
 {
     QFETCH(bool, submenu_open);
+    QFETCH(bool, host_has_keyboard);
     UxMenuFixture f;
+    EscapeCounter host_escapes(&f.host);
     if (submenu_open) {
         QVERIFY(OpenSubmenuAt(f, QPoint(60, 60)));
     } else {
         QVERIFY(f.ShowAt(QPoint(60, 60)));
         QTRY_VERIFY(Placed(f.menu.get()));
     }
+    if (host_has_keyboard) QVERIFY(Activate(&f.host));
     QSignalSpy closed(f.menu.get(), &UxMenu::SignalClosed);
     QSignalSpy sub_closed(f.submenu, &UxMenu::SignalClosed);
     QSignalSpy reported(f.menu.get(), &UxMenu::SignalItemClicked);
@@ -722,6 +727,7 @@ void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus()
     // A dismissal hides: nothing is reported, nothing closes.
     QTest::qWait(0);
     QCOMPARE(closed.count() + sub_closed.count() + reported.count() + sub_reported.count(), 0);
+    QCOMPARE(host_escapes.count, 0);  // taken by the menu
     QVERIFY(f.ShowAt(QPoint(60, 60)));
     QTRY_VERIFY(Placed(f.menu.get()));
 }

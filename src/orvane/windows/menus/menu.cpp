@@ -20,7 +20,7 @@
 namespace orvane {
 namespace {
 
-// One wheel notch scrolls a cut menu by three rows.
+// One wheel notch scrolls a cut menu by three rows of a MenuItem's height.
 constexpr int kWheelNotch = 120;
 constexpr int kRowsPerNotch = 3;
 constexpr int kRowHeight = 31;
@@ -190,8 +190,8 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
             close();
             break;
         case QEvent::KeyPress:
-            // Menus take no keyboard focus of their own: Escape counts wherever it goes,
-            // and is taken so that the window under the menu does not act on it too.
+            // A tool window, the menu seldom has the keyboard: Escape counts wherever it
+            // goes, and is taken so that the window under the menu does not act on it too.
             if (isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
                 DismissMenuTree();
                 return true;

@@ -1,4 +1,5 @@
 #include "support/click_as_user.h"
+#include "windows/menu_fixtures.h"
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/controls/buttons/ux_icon_text_button.h>
@@ -105,7 +106,7 @@ struct Aim {
     QPoint local;
 };
 
-Aim CentreOf(QWidget* widget)
+Aim AimAtCentre(QWidget* widget)
 {
     return {widget, widget ? widget->rect().center() : QPoint()};
 }
@@ -147,7 +148,7 @@ TabSubject UxTabBarChange()
         bar->AddTab({PixelFont(14), QString::fromLatin1(text), {}, {}});
     const QPointer<UxTabBar> guarded(bar);
     return {HostWindow(bar), bar,
-            [guarded] { return CentreOf(guarded->findChildren<UxIconTextButton*>().value(2)); },
+            [guarded] { return AimAtCentre(guarded->findChildren<UxIconTextButton*>().value(2)); },
             On(bar, &UxTabBar::SignalCurrentTabIndexChanged)};
 }
 
@@ -156,7 +157,7 @@ TabSubject TabBarFrameClick()
     auto* frame = new TabBarFrame;
     for (int i = 0; i < 3; ++i) frame->AddTab(QStringLiteral("Tab %1").arg(i));
     const QPointer<TabBarFrame> guarded(frame);
-    return {HostWindow(frame), frame, [guarded] { return CentreOf(guarded->GetTab(1)); },
+    return {HostWindow(frame), frame, [guarded] { return AimAtCentre(guarded->GetTab(1)); },
             On(frame, &TabBarFrame::SignalTabClicked)};
 }
 
@@ -165,7 +166,7 @@ TabSubject StripClick()
     auto* strip = new ScrollTabBarWithMenu;
     for (int i = 0; i < 3; ++i) strip->AddTab(QStringLiteral("Tab %1").arg(i));
     const QPointer<ScrollTabBarWithMenu> guarded(strip);
-    return {HostWindow(strip), strip, [guarded] { return CentreOf(guarded->GetTab(1)); },
+    return {HostWindow(strip), strip, [guarded] { return AimAtCentre(guarded->GetTab(1)); },
             On(strip, &ScrollTabBarWithMenu::SignalTabClicked)};
 }
 
@@ -187,7 +188,7 @@ TabSubject StripMenuChoice()
         MenuItem* last = nullptr;
         for (MenuItem* item : menu->findChildren<MenuItem*>())
             if (!item->isHidden()) last = item;
-        return CentreOf(last);
+        return AimAtCentre(last);
     };
     return {window, strip, aim, On(strip, &ScrollTabBarWithMenu::SignalTabClicked)};
 }
@@ -199,7 +200,7 @@ TabSubject TabFrameClick()
     const QPointer<TabFrame> guarded(frame);
     const auto aim = [guarded] {
         auto* strip = guarded->findChild<ScrollTabBarWithMenu*>();
-        return CentreOf(strip ? strip->GetTab(1) : nullptr);
+        return AimAtCentre(strip ? strip->GetTab(1) : nullptr);
     };
     return {HostWindow(frame), frame, aim, On(frame, &TabFrame::TabButtonClick)};
 }
@@ -210,7 +211,7 @@ TabSubject SwitchTabBarPress()
     auto* bar = new SwitchTabBar(nullptr);
     bar->updateTabStringList({QStringLiteral("Aa"), QStringLiteral("Aa"), QStringLiteral("Aa")});
     const QPointer<SwitchTabBar> guarded(bar);
-    return {HostWindow(bar), bar, [guarded] { return CentreOf(guarded); },
+    return {HostWindow(bar), bar, [guarded] { return AimAtCentre(guarded); },
             On(bar, &SwitchTabBar::indexChanged)};
 }
 
@@ -275,6 +276,10 @@ private slots:
     void tabFrameShowsPageOfCheckedTab();
     void slotDeletesTheBar_data();
     void slotDeletesTheBar();
+    void stripMenuAtTheScreensEdgeLiesOnIt_data();
+    void stripMenuAtTheScreensEdgeLiesOnIt();
+    void stripMenuOfManyTabsReachesEveryTab();
+    void stripMenuKeepsItsRowsWhenNothingChanged();
 };
 
 void TabBarsTest::uxTabBarChecksFirstTabSilently()
@@ -944,6 +949,97 @@ void TabBarsTest::slotDeletesTheBar()
     QTRY_VERIFY(!victim);
     QCOMPARE(emissions, 1);
     delete subject.window.data();
+}
+
+void TabBarsTest::stripMenuAtTheScreensEdgeLiesOnIt_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TabBarsTest::stripMenuAtTheScreensEdgeLiesOnIt()
+{
+    // The strip at the top-right corner of the screen, its more-button at the edge; the
+    // menu opens at the cursor over it.
+    QFETCH(bool, rtl);
+    QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    const QRect available = AvailableGeometry();
+    ScrollTabBarWithMenu strip;
+    FillStrip(&strip, 12, 400);
+    strip.move(available.right() + 1 - 400, available.top());
+    ShowAndWait(&strip);
+    strip.UpdateTabLayout();
+    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip.findChild<Menu*>();
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(MenuTexts(menu).size() > 4);
+    QVERIFY(available.contains(menu->geometry().marginsRemoved(menu->GetShadowWidths())));
+    // At the cursor where it fits to the right of it (right to left the button is at
+    // the strip's left end), else to the left of the cursor, not over it.
+    const int cursor = QCursor::pos().x();
+    const bool fits = cursor + menu->width() - menu->GetShadowWidths().right() <= available.right() + 1;
+    QCOMPARE(fits, rtl);
+    QCOMPARE(fits ? menu->x() : menu->geometry().right() + 1, cursor);
+    menu->close();
+}
+
+void TabBarsTest::stripMenuOfManyTabsReachesEveryTab()
+{
+    constexpr int kTabs = 500;
+    const QRect available = AvailableGeometry();
+    ScrollTabBarWithMenu strip;
+    FillStrip(&strip, kTabs, 400);
+    strip.move(available.topLeft() + QPoint(20, 20));
+    ShowAndWait(&strip);
+    strip.UpdateTabLayout();
+    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip.findChild<Menu*>();
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    const QRect body = menu->geometry().marginsRemoved(menu->GetShadowWidths());
+    QVERIFY(available.contains(body));
+
+    QList<MenuItem*> rows;
+    for (MenuItem* row : menu->findChildren<MenuItem*>())
+        if (!row->isHidden()) rows.append(row);
+    QVERIFY(rows.size() > kTabs - 10);
+    auto shown = [&body](QWidget* row) {
+        return body.contains(QRect(row->mapToGlobal(QPoint()), row->size()));
+    };
+    QVERIFY(!shown(rows.last()));
+    for (int notch = 0; notch < kTabs && !shown(rows.last()); ++notch) WheelAsUser(menu, -120);
+    QVERIFY(shown(rows.last()));
+    QSignalSpy clicked(&strip, &ScrollTabBarWithMenu::SignalTabClicked);
+    ClickAsUser(rows.last());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), kTabs - 1);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void TabBarsTest::stripMenuKeepsItsRowsWhenNothingChanged()
+{
+    ScrollTabBarWithMenu strip;
+    FillStrip(&strip, 8, 300);
+    ShowAndWait(&strip);
+    strip.UpdateTabLayout();
+    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip.findChild<Menu*>();
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    const QStringList listed = MenuTexts(menu);
+    QList<QPointer<MenuItem>> kept;
+    for (MenuItem* row : menu->findChildren<MenuItem*>()) kept.append(row);
+    menu->close();
+
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(MenuTexts(menu), listed);
+    for (const QPointer<MenuItem>& row : kept) QVERIFY(row);
+    menu->close();
 }
 
 QTEST_MAIN(TabBarsTest)

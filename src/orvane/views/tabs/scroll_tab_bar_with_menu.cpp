@@ -6,12 +6,10 @@
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/windows/frames/border_button_frame.h>
-#include <orvane/windows/menus/menu_item.h>
 
 #include <QAbstractButton>
 #include <QCursor>
 #include <QHBoxLayout>
-#include <QMap>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -141,26 +139,14 @@ void ScrollTabBarWithMenu::OnShowMenu()
 {
     TabBarFrame* frame = ui_->tab_bar->GetTabBarFrame();
     const int visible_width = ui_->tab_bar->width();
-    // Keyed by tab index, so the menu lists the tabs in tab order.
-    QMap<int, QString> hidden_tabs;
     const QList<QAbstractButton*> tabs = frame->GetButtons();
+    ext_menu_->KeepRowsFor(tabs.size());
     for (QAbstractButton* tab : tabs) {
-        // A tab the owner has hidden is not a choice.
-        if (tab->isHidden()) continue;
         const int left = tab->mapTo(ui_->tab_bar, QPoint(0, 0)).x();
         const int right = tab->mapTo(ui_->tab_bar, QPoint(tab->width(), 0)).x();
         const bool cut_off = left < 0 || right < 0 || left > visible_width || right > visible_width;
-        if (cut_off) hidden_tabs.insert(frame->ButtonId(tab), tab->text());
-    }
-
-    ext_menu_->Clear();
-    for (auto it = hidden_tabs.cbegin(); it != hidden_tabs.cend(); ++it) {
-        auto* item = new MenuItem(ext_menu_);
-        item->SetText(it.value());
-        const int index = it.key();
-        connect(item, &MenuItem::clicked, ext_menu_,
-                [this, index] { emit ext_menu_->sgnMenuClicked(index); });
-        ext_menu_->AddItem(item);
+        // A tab the owner has hidden is not a choice.
+        ext_menu_->ShowRow(frame->ButtonId(tab), tab->text(), cut_off && !tab->isHidden());
     }
     ext_menu_->move(QCursor::pos());
     ext_menu_->show();

@@ -22,7 +22,8 @@ class TabBarExtMenu;
 // scroll sideways (by the wheel, 5 pixels a notch, not while the strip is disabled, and
 // into view when checked), and
 // while they are wider than the strip a more-button in a 52-pixel slot at the right end
-// opens a menu of the tabs scrolled fully or partly out of view, in tab order. Choosing
+// opens a menu of the tabs scrolled fully or partly out of view, in tab order, at the
+// cursor (kept on the screen, and cut to it with its rows scrolling, as Menu is). Choosing
 // one checks it; a checked tab is scrolled into view with 20 pixels to spare before
 // SignalTabClicked is emitted; a slot may delete the strip or its window. The checked
 // tab stays in view as the strip is shown and resized, until the wheel scrolls the tabs;

@@ -7,6 +7,7 @@
 // The example theme is loaded as a host loads it.
 #include "delete_from_signal_scene.h"
 #include "support/calendar_cells.h"
+#include "support/fill_freed_memory.h"
 
 #include <orvane/orvane.h>
 
@@ -38,15 +39,6 @@ using delete_sweep::UserClick;
 using delete_sweep::UserClickOn;
 
 Q_DECLARE_METATYPE(Target)
-
-#if defined(__SANITIZE_ADDRESS__)
-// Qt itself is not instrumented: its reads of a freed widget go unseen while the freed
-// memory still holds the old bytes. Scribbled, as reused memory would be, they crash.
-extern "C" const char* __asan_default_options()
-{
-    return "max_free_fill_size=65536:free_fill_byte=190";
-}
-#endif
 
 namespace {
 

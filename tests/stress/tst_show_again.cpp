@@ -146,6 +146,7 @@ private:
     // The owner of the registered tooltip: it stands where the row's anchor is.
     QWidget* tooltip_owner_ = nullptr;
     QPointer<RoundShadowFrameWithArrow> tooltip_tip_;
+    RoundShadowFrameArrowDir tooltip_direction_ = ArrowDirDownCenter;
 };
 
 void TestShowAgain::initTestCase()
@@ -279,21 +280,31 @@ void TestShowAgain::AddCases()
                 }});
     // The registered tip's text changes, or its owner moves, and the pointer resting on
     // the owner asks for its tooltip again.
-    Add("ToolTip", {[] { return static_cast<QObject*>(nullptr); },
-                    [this](QObject*, const QString& text, QWidget* anchor) -> QWidget* {
-                        tooltip_owner_->setGeometry(anchor->geometry());
-                        if (!tooltip_tip_) {
-                            tooltip_tip_ = new RoundShadowFrameWithArrow(tooltip_owner_);
-                            tooltip_tip_->SetArrowDir(ArrowDirDownCenter);
-                            ToolTip::setToolTip(tooltip_owner_, tooltip_tip_, ArrowDirDownCenter);
-                        }
-                        SetTipText(tooltip_tip_, text);
-                        const QPoint local = tooltip_owner_->rect().center();
-                        QHelpEvent event(QEvent::ToolTip, local, tooltip_owner_->mapToGlobal(local));
-                        QApplication::sendEvent(tooltip_owner_, &event);
-                        return TooltipWindow();
-                    },
-                    true});
+    const std::pair<const char*, RoundShadowFrameArrowDir> tooltip_directions[] = {
+        {"ToolTip", ArrowDirDownCenter},
+        {"ToolTip pointing up", ArrowDirUpCenter},
+        {"ToolTip pointing left", ArrowDirLeftCenter},
+        {"ToolTip pointing right", ArrowDirRightTop},
+    };
+    for (const auto& [name, direction] : tooltip_directions) {
+        Add(name, {[] { return static_cast<QObject*>(nullptr); },
+                   [this, direction = direction](QObject*, const QString& text, QWidget* anchor) -> QWidget* {
+                       tooltip_owner_->setGeometry(anchor->geometry());
+                       if (!tooltip_tip_ || tooltip_direction_ != direction) {
+                           delete tooltip_tip_.data();
+                           tooltip_tip_ = new RoundShadowFrameWithArrow(tooltip_owner_);
+                           tooltip_tip_->SetArrowDir(direction);
+                           tooltip_direction_ = direction;
+                           ToolTip::setToolTip(tooltip_owner_, tooltip_tip_, direction);
+                       }
+                       SetTipText(tooltip_tip_, text);
+                       const QPoint local = tooltip_owner_->rect().center();
+                       QHelpEvent event(QEvent::ToolTip, local, tooltip_owner_->mapToGlobal(local));
+                       QApplication::sendEvent(tooltip_owner_, &event);
+                       return TooltipWindow();
+                   },
+                   true});
+    }
     Add("RoundShadowFrameWithArrow", {[] {
                                           auto* frame = new RoundShadowFrameWithArrow;
                                           frame->setWindowFlags(frame->windowFlags() | Qt::ToolTip);

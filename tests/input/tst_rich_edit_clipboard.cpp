@@ -201,6 +201,21 @@ void RichEditClipboardTest::cleanup()
 // ---------------------------------------------------------------------------------------
 // Copy, cut, paste and drag
 
+namespace {
+
+// Ctrl and `key` pressed by the user with `editor` focused in its active window.
+void PressCtrl(QWidget* editor, Qt::Key key)
+{
+    QWidget* window = editor->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClick(window->windowHandle(), key, Qt::ControlModifier);
+}
+
+}  // namespace
+
 void RichEditClipboardTest::contentSurvivesEveryMove_data()
 {
     QTest::addColumn<EntryList>("content");
@@ -250,11 +265,14 @@ void RichEditClipboardTest::contentSurvivesEveryMove()
     bubble->setReadOnly(true);
     bubble->hide();
 
-    const QStringList ways = {"copy into another", "cut and paste", "drag within", "drag into another",
-                              "copy from a bubble"};
+    const QStringList ways = {"copy into another", "cut and paste",      "drag within",
+                              "drag into another", "copy from a bubble", "Ctrl+C, Ctrl+V into another",
+                              "Ctrl+X, Ctrl+V"};
     for (const QString& way : ways) {
         editor_->clear();
         other->clear();
+        // Nothing left from the way before: each way must put the content there itself.
+        QGuiApplication::clipboard()->clear();
         RichEdit* source = way == "copy from a bubble" ? bubble : editor_.data();
         RichEdit* target = way.endsWith("another") || source == bubble ? other : editor_.data();
         source->SetTextCharFormatList(content);
@@ -262,7 +280,12 @@ void RichEditClipboardTest::contentSurvivesEveryMove()
         QVERIFY2(!original.isEmpty(), qPrintable(way));
 
         source->selectAll();
-        if (way == "cut and paste") {
+        if (way.startsWith("Ctrl")) {
+            // As the user does: the keys go to the focused editor through its window.
+            PressCtrl(source, way.startsWith("Ctrl+X") ? Qt::Key_X : Qt::Key_C);
+            if (source == target) QVERIFY2(source->document()->isEmpty(), qPrintable(way));
+            PressCtrl(target, Qt::Key_V);
+        } else if (way == "cut and paste") {
             source->cut();
             QVERIFY2(source->document()->isEmpty(), qPrintable(way));
             target->paste();

@@ -12,8 +12,10 @@
 #include <orvane/orvane.h>
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItem>
@@ -550,6 +552,75 @@ void WindowCloseButton(Scene& s)
     };
 }
 
+// --- Texts ------------------------------------------------------------------------------
+
+// Focus comes with a press on the browser; it leaves with a press on another widget,
+// which goes on to that widget.
+template <typename Browser>
+void BrowserFocus(Scene& s, bool focus_out)
+{
+    auto* browser = ShownField<Browser>(s);
+    browser->SetText(QStringLiteral("some text"));
+    browser->setFocusPolicy(Qt::StrongFocus);
+    QPointer<QPushButton> other = Bystander(s);
+    auto clicks = std::make_shared<QSignalSpy>(other.data(), &QPushButton::clicked);
+    if (focus_out)
+        s.Watch(browser, &TextBrowser::SignalFocusOut);
+    else
+        s.Watch(browser, &TextBrowser::SignalFocusIn);
+    s.act = [browser, other, focus_out] {
+        browser->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(browser->window()));
+        UserClick(browser->viewport());
+        if (focus_out) UserClick(other);
+    };
+    s.rest = [other, clicks, focus_out] {
+        if (focus_out && other) QCOMPARE(clicks->count(), 1);
+    };
+}
+
+// The chat editor, focused by a click.
+RichEdit* FocusedRichEdit(Scene& s)
+{
+    auto* editor = ShownField<RichEdit>(s);
+    editor->setPlainText(QStringLiteral("first line\nsecond line"));
+    return editor;
+}
+
+void FocusByClick(RichEdit* editor)
+{
+    editor->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor->window()));
+    UserClick(editor->viewport());
+    QTRY_VERIFY(editor->hasFocus());
+}
+
+template <typename Signal>
+void RichEditKey(Scene& s, Signal signal, Qt::Key key)
+{
+    RichEdit* editor = FocusedRichEdit(s);
+    s.Watch(editor, signal);
+    s.act = [editor, key] {
+        FocusByClick(editor);
+        KeyIn(editor, key);
+    };
+}
+
+// Ctrl+V with a file on the clipboard that is no picture: the editor hands it over.
+void RichEditSendsFiles(Scene& s)
+{
+    RichEdit* editor = FocusedRichEdit(s);
+    s.Watch(editor, &RichEdit::SignalSendFiles);
+    s.act = [editor] {
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(QCoreApplication::applicationFilePath())});
+        QGuiApplication::clipboard()->setMimeData(data);
+        FocusByClick(editor);
+        QPointer<QWindow> handle(editor->window()->windowHandle());
+        QTest::keyClick(handle, Qt::Key_V, Qt::ControlModifier);
+    };
+}
+
 // --- Tabs ---------------------------------------------------------------------------------
 
 constexpr int kTabCount = 3;
@@ -1041,6 +1112,17 @@ std::vector<Row> MakeRows()
                     [](Scene& s) { UxDialogClicked<UxInformationDialog>(s, 1); }});
     rows.push_back({"UxInformationDialog SignalButton2Clicked",
                     [](Scene& s) { UxDialogClicked<UxInformationDialog>(s, 2); }});
+    rows.push_back({"TextBrowser SignalFocusIn", [](Scene& s) { BrowserFocus<TextBrowser>(s, false); }});
+    rows.push_back({"TextBrowser SignalFocusOut", [](Scene& s) { BrowserFocus<TextBrowser>(s, true); }});
+    rows.push_back({"TextEdit SignalFocusIn", [](Scene& s) { BrowserFocus<TextEdit>(s, false); }});
+    rows.push_back({"TextEdit SignalFocusOut", [](Scene& s) { BrowserFocus<TextEdit>(s, true); }});
+    rows.push_back({"RichEdit SignalReturnKeyPressed",
+                    [](Scene& s) { RichEditKey(s, &RichEdit::SignalReturnKeyPressed, Qt::Key_Return); }});
+    rows.push_back({"RichEdit SignalUpKeyPressed",
+                    [](Scene& s) { RichEditKey(s, &RichEdit::SignalUpKeyPressed, Qt::Key_Up); }});
+    rows.push_back({"RichEdit SignalDownKeyPressed",
+                    [](Scene& s) { RichEditKey(s, &RichEdit::SignalDownKeyPressed, Qt::Key_Down); }});
+    rows.push_back({"RichEdit SignalSendFiles from Ctrl+V", RichEditSendsFiles});
     rows.push_back({"SwitchTabBar indexChanged", SwitchTabClicked});
     rows.push_back({"UxTabBar SignalCurrentTabIndexChanged",
                     [](Scene& s) { TabClicked<UxTabBar>(s, &UxTabBar::SignalCurrentTabIndexChanged); }});

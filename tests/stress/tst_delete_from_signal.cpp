@@ -160,6 +160,20 @@ void UxLineEditFrameCleared(Scene& s)
     };
 }
 
+// The password field's eye, which shows while the pointer is over the field.
+void PasswordEyeClicked(Scene& s)
+{
+    auto* field = ShownField<PasswordLineEdit>(s);
+    QPushButton* eye = field->GetRightButton2();
+    s.Watch(eye, &QPushButton::clicked, field);
+    s.act = [field, eye] {
+        UserClick(field->GetLineEdit());
+        HoverOver(field);
+        QTRY_VERIFY(eye->isVisible());
+        UserClick(eye);
+    };
+}
+
 ComboLineEditPopup::ComboLineEditParam SingleLineChoices()
 {
     ComboLineEditPopup::ComboLineEditParam param;
@@ -507,6 +521,29 @@ void UxWindowSignal(Scene& s, Signal signal, WindowEnd end)
                 UserClickOn(host, kHostOutside);
                 break;
         }
+    };
+}
+
+// The themed list popup, a popup UxWindow, shown with rows and closed by Escape or a
+// press in the host. (A UxMenu dismissed so only hides, and emits nothing.)
+void UxListViewPopupClosed(Scene& s, WindowEnd end)
+{
+    auto* popup = new UxListViewPopup(s.Host());
+    auto* model = new QStandardItemModel(popup);
+    for (const auto& choice : kChoices) model->appendRow(new QStandardItem(choice.second));
+    popup->SetModel(model);
+    popup->resize(kPopupSize.width(), popup->height());
+    s.window->show();
+    popup->move(s.window->geometry().topLeft() + kPopupAt);
+    s.Watch(popup, &UxWindow::SignalClosed);
+    s.act = [popup, host = s.window, end] {
+        popup->Show();
+        QVERIFY(ShownAndExposed(popup));
+        QTRY_COMPARE(popup->windowOpacity(), 1.0);
+        if (end == WindowEnd::Escape)
+            KeyIn(popup, Qt::Key_Escape);
+        else
+            UserClickOn(host, kHostOutside);
     };
 }
 
@@ -1123,6 +1160,11 @@ std::vector<Row> MakeRows()
     rows.push_back({"RichEdit SignalDownKeyPressed",
                     [](Scene& s) { RichEditKey(s, &RichEdit::SignalDownKeyPressed, Qt::Key_Down); }});
     rows.push_back({"RichEdit SignalSendFiles from Ctrl+V", RichEditSendsFiles});
+    rows.push_back({"PasswordLineEdit eye clicked", PasswordEyeClicked});
+    rows.push_back({"UxListViewPopup SignalClosed on Escape",
+                    [](Scene& s) { UxListViewPopupClosed(s, WindowEnd::Escape); }});
+    rows.push_back({"UxListViewPopup SignalClosed on a press outside",
+                    [](Scene& s) { UxListViewPopupClosed(s, WindowEnd::OutsidePress); }});
     rows.push_back({"SwitchTabBar indexChanged", SwitchTabClicked});
     rows.push_back({"UxTabBar SignalCurrentTabIndexChanged",
                     [](Scene& s) { TabClicked<UxTabBar>(s, &UxTabBar::SignalCurrentTabIndexChanged); }});
@@ -1161,6 +1203,8 @@ std::vector<Row> MakeRows()
         {"UxMainDropDownButton left half clicked", [](Scene& s) { DropDownHalfClicked(s, "left_button_"); }});
     AddLineEditRows<LineEdit>(rows, "LineEdit", Then::PressElsewhere);
     AddLineEditRows<PasswordLineEdit>(rows, "PasswordLineEdit", Then::PressElsewhere);
+    AddLineEditRows<NameLineEdit>(rows, "NameLineEdit", Then::PressElsewhere);
+    AddLineEditRows<SearchLineEdit>(rows, "SearchLineEdit", Then::PressElsewhere);
     AddLineEditRows<SearchBlockLineEdit>(rows, "SearchBlockLineEdit", Then::PressElsewhere);
     AddLineEditRows<DateEditWidget>(rows, "DateEditWidget", Then::PressElsewhereOverPopup);
     rows.push_back({"DateEditWidget LineEditFocusOut on another window's activation", [](Scene& s) {

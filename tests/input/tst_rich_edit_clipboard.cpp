@@ -2,9 +2,12 @@
 // and between editors, data from other programs at its worst, and pastes cut to the room
 // left under the length limit, in one edit.
 #include "rich_edit_fixtures.h"
+#include "support/click_as_user.h"
 
 #include <orvane/input/chat/rich_edit.h>
 #include <orvane/input/chat/rich_edit_format.h>
+#include <orvane/windows/menus/menu.h>
+#include <orvane/windows/menus/menu_item.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -214,6 +217,27 @@ void PressCtrl(QWidget* editor, Qt::Key key)
     QTest::keyClick(window->windowHandle(), key, Qt::ControlModifier);
 }
 
+// A right click on the selection, then a click on the menu's "Copy", as the user does.
+void CopyThroughTheMenu(RichEdit* editor)
+{
+    QWidget* window = editor->window();
+    // Low on the left, below the content, where neither a picture nor the overlay scroll
+    // bar takes the press; a right press never moves the selection.
+    const QRect area = editor->viewport()->rect();
+    const QPoint at = editor->viewport()->mapTo(window, area.bottomLeft() + QPoint(4, -4));
+    QCursor::setPos(window->mapToGlobal(at));
+    QTest::mouseMove(window->windowHandle(), at);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+    auto* menu = editor->findChild<orvane::Menu*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    auto* copy = menu->findChild<orvane::MenuItem*>();
+    QVERIFY(copy);
+    ClickAsUser(copy);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
 }  // namespace
 
 void RichEditClipboardTest::contentSurvivesEveryMove_data()
@@ -265,9 +289,10 @@ void RichEditClipboardTest::contentSurvivesEveryMove()
     bubble->setReadOnly(true);
     bubble->hide();
 
-    const QStringList ways = {"copy into another", "cut and paste",      "drag within",
-                              "drag into another", "copy from a bubble", "Ctrl+C, Ctrl+V into another",
-                              "Ctrl+X, Ctrl+V"};
+    const QStringList ways = {"copy into another",  "cut and paste",
+                              "drag within",        "drag into another",
+                              "copy from a bubble", "Ctrl+C, Ctrl+V into another",
+                              "Ctrl+X, Ctrl+V",     "the menu's Copy, Ctrl+V into another"};
     for (const QString& way : ways) {
         editor_->clear();
         other->clear();
@@ -280,7 +305,10 @@ void RichEditClipboardTest::contentSurvivesEveryMove()
         QVERIFY2(!original.isEmpty(), qPrintable(way));
 
         source->selectAll();
-        if (way.startsWith("Ctrl")) {
+        if (way.startsWith("the menu")) {
+            CopyThroughTheMenu(source);
+            PressCtrl(target, Qt::Key_V);
+        } else if (way.startsWith("Ctrl")) {
             // As the user does: the keys go to the focused editor through its window.
             PressCtrl(source, way.startsWith("Ctrl+X") ? Qt::Key_X : Qt::Key_C);
             if (source == target) QVERIFY2(source->document()->isEmpty(), qPrintable(way));

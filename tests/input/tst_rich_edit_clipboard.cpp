@@ -4,8 +4,11 @@
 #include "rich_edit_fixtures.h"
 #include "support/click_as_user.h"
 
+#include <orvane/controls/text/text_browser.h>
 #include <orvane/input/chat/rich_edit.h>
 #include <orvane/input/chat/rich_edit_format.h>
+#include <orvane/input/text_edits/text_edit.h>
+#include <orvane/input/themed_edits/ux_text_edit.h>
 #include <orvane/windows/menus/menu.h>
 #include <orvane/windows/menus/menu_item.h>
 
@@ -164,6 +167,8 @@ private slots:
 
     void contentSurvivesEveryMove_data();
     void contentSurvivesEveryMove();
+    void everyEditorThroughTheKeys_data();
+    void everyEditorThroughTheKeys();
     void dataFromOutsideAttachesNothing_data();
     void dataFromOutsideAttachesNothing();
     void pasteIsOneEditCutToTheRoomLeft_data();
@@ -329,6 +334,104 @@ void RichEditClipboardTest::contentSurvivesEveryMove()
         }
         QCOMPARE(Described(target), expected.isEmpty() ? original : wanted);
         if (source != target) QCOMPARE(Described(source), original);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The other editors, and image data, through the keys
+
+namespace {
+
+enum class Editor { TextBrowser, TextEdit, UxTextEdit, UxTextEditHandingOver, RichEdit };
+
+QTextEdit* MakeEditor(Editor kind, QWidget* parent)
+{
+    switch (kind) {
+        case Editor::TextBrowser:
+            return new orvane::TextBrowser(parent);
+        case Editor::TextEdit:
+            return new orvane::TextEdit(parent);
+        case Editor::UxTextEdit:
+            return new orvane::UxTextEdit(parent);
+        case Editor::UxTextEditHandingOver: {
+            auto* edit = new orvane::UxTextEdit(parent);
+            edit->SetInsertFileEnable(true);
+            return edit;
+        }
+        case Editor::RichEdit:
+            break;
+    }
+    return new RichEdit(parent);
+}
+
+const QSize kClipboardImageSize(30, 20);
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Editor)
+
+void RichEditClipboardTest::everyEditorThroughTheKeys_data()
+{
+    QTest::addColumn<Editor>("kind");
+    QTest::addColumn<Qt::Key>("take");   // Ctrl+C or Ctrl+X on the first editor; none: image data
+    QTest::addColumn<QString>("left");   // what the first editor holds afterwards
+    QTest::addColumn<QString>("moved");  // what Ctrl+V gives the second
+    const QString text = QStringLiteral("moved by the keys");
+    QTest::newRow("TextBrowser, Ctrl+C") << Editor::TextBrowser << Qt::Key_C << text << QString();
+    QTest::newRow("TextEdit, Ctrl+C") << Editor::TextEdit << Qt::Key_C << text << text;
+    QTest::newRow("TextEdit, Ctrl+X") << Editor::TextEdit << Qt::Key_X << QString() << text;
+    QTest::newRow("UxTextEdit, Ctrl+C") << Editor::UxTextEdit << Qt::Key_C << text << text;
+    QTest::newRow("UxTextEdit, Ctrl+X") << Editor::UxTextEdit << Qt::Key_X << QString() << text;
+    QTest::newRow("UxTextEdit handing over, Ctrl+X")
+        << Editor::UxTextEditHandingOver << Qt::Key_X << QString() << text;
+    QTest::newRow("UxTextEdit handing over, image data")
+        << Editor::UxTextEditHandingOver << Qt::Key_unknown << QString() << QString();
+    QTest::newRow("RichEdit, image data")
+        << Editor::RichEdit << Qt::Key_unknown << QString() << QString(kObject);
+}
+
+void RichEditClipboardTest::everyEditorThroughTheKeys()
+{
+    QFETCH(Editor, kind);
+    QFETCH(Qt::Key, take);
+    QFETCH(QString, left);
+    QFETCH(QString, moved);
+    const QString text = QStringLiteral("moved by the keys");
+
+    editor_->hide();
+    QTextEdit* source = MakeEditor(kind, window_.data());
+    source->setGeometry(kEditorRect);
+    QTextEdit* target = MakeEditor(kind, window_.data());
+    target->setGeometry(kOtherEditorRect);
+    for (QTextEdit* edit : {source, target}) {
+        edit->setFocusPolicy(Qt::StrongFocus);
+        edit->show();
+    }
+    QSignalSpy screenshots(target, SIGNAL(insertScreenshot(QImage)));
+    if (take == Qt::Key_unknown) {
+        auto* data = new QMimeData;
+        QImage image(kClipboardImageSize, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        data->setImageData(image);
+        QApplication::clipboard()->setMimeData(data);
+    } else {
+        source->setPlainText(text);
+        source->selectAll();
+        PressCtrl(source, take);
+        QCOMPARE(QApplication::clipboard()->text(), text);
+    }
+    QCOMPARE(source->toPlainText(), take == Qt::Key_unknown ? QString() : left);
+    PressCtrl(target, Qt::Key_V);
+    QCOMPARE(target->toPlainText(), moved);
+    if (kind == Editor::UxTextEditHandingOver && take == Qt::Key_unknown) {
+        // Handed over once, as the image it was.
+        QCOMPARE(screenshots.count(), 1);
+        QCOMPARE(screenshots.at(0).at(0).value<QImage>().size(), kClipboardImageSize);
+    }
+    if (kind == Editor::RichEdit) {
+        auto* chat = static_cast<RichEdit*>(target);
+        QCOMPARE(ImageNames(chat).size(), 1);
+        QVERIFY(QFileInfo(ImageNames(chat).constFirst()).isFile());
     }
 }
 

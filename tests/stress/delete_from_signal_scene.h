@@ -130,14 +130,14 @@ inline void HoverOver(QWidget* widget)
 }
 
 // A key pressed and released in the window of `widget`, which passes it to its focus.
-inline void KeyIn(QWidget* widget, Qt::Key key)
+inline void KeyIn(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* top = widget->window();
     top->activateWindow();
     // The release goes nowhere when a slot of the press deleted the window.
     QPointer<QWindow> handle(top->windowHandle());
-    QTest::keyPress(handle, key);
-    if (handle) QTest::keyRelease(handle, key);
+    QTest::keyPress(handle, key, modifiers);
+    if (handle) QTest::keyRelease(handle, key, modifiers);
 }
 
 inline bool ShownAndExposed(QWidget* widget)

@@ -653,8 +653,7 @@ void RichEditSendsFiles(Scene& s)
         data->setUrls({QUrl::fromLocalFile(QCoreApplication::applicationFilePath())});
         QGuiApplication::clipboard()->setMimeData(data);
         FocusByClick(editor);
-        QPointer<QWindow> handle(editor->window()->windowHandle());
-        QTest::keyClick(handle, Qt::Key_V, Qt::ControlModifier);
+        KeyIn(editor, Qt::Key_V, Qt::ControlModifier);
     };
 }
 

@@ -153,6 +153,26 @@ inline void Fill(QWidget* widget)
                                w->AddItem(row);
                            }
                        }) ||
+        FillAs<Popup>(widget,
+                      [](auto* w) {
+                          // The popups derived from it bring their own content.
+                          if (w->metaObject() == &Popup::staticMetaObject)
+                              w->SetContentWidget(new QLabel(kHostText));
+                      }) ||
+        FillAs<Badge>(widget,
+                      [](auto* w) {
+                          Badge::UiParams params;
+                          params.type = Badge::TypeNumber;
+                          params.number = kContentRows;
+                          w->SetUiParams(params);
+                      }) ||
+        FillAs<QRWidget>(widget,
+                         [](auto* w) {
+                             QRWidget::Params params;
+                             params.text = kHostText;
+                             w->SetParams(params);
+                         }) ||
+        FillAs<UxBadge>(widget, [](auto* w) { w->SetNumber(kContentRows); }) ||
         FillAs<MenuItem>(widget, [](auto* w) { w->SetText(kHostText); }) ||
         FillAs<UxMenuItem>(widget, [](auto* w) { w->SetText(kHostText); }) ||
         FillAs<UxInformationDialog>(widget,

@@ -112,7 +112,11 @@ void DropDownHalfClicked(Scene& s, const char* half)
     button->SetText(QStringLiteral("Send"));
     auto* part = button->findChild<QAbstractButton*>(QLatin1String(half));
     s.Watch(part, &QAbstractButton::clicked, button);
-    s.act = [part] { UserClick(part); };
+    s.act = [part] {
+        // The halves are laid out anew for the text first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        UserClick(part);
+    };
 }
 
 void UxCheckButtonChanged(Scene& s)
@@ -1198,6 +1202,8 @@ std::vector<Row> MakeRows()
     BUTTON_CLICKED_ROW(UxTextButton);
     BUTTON_CLICKED_ROW(UxCheckButton);
 #undef BUTTON_CLICKED_ROW
+    rows.push_back({"UxMainDropDownButton right half clicked",
+                    [](Scene& s) { DropDownHalfClicked(s, "right_button_"); }});
     rows.push_back(
         {"UxMainDropDownButton left half clicked", [](Scene& s) { DropDownHalfClicked(s, "left_button_"); }});
     AddLineEditRows<LineEdit>(rows, "LineEdit", Then::PressElsewhere);

@@ -3,6 +3,7 @@
 // that a click, a press elsewhere or Escape emits. Whatever the slot left alive still closes and reports, and
 // nothing touches freed memory (the sanitize preset runs this under AddressSanitizer).
 #include "menu_fixtures.h"
+#include "support/fill_freed_memory.h"
 
 #include <orvane/windows/menus/menu.h>
 #include <orvane/windows/menus/menu_item.h>

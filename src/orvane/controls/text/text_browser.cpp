@@ -280,7 +280,11 @@ bool TextBrowser::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress:
             if (IsPressOnAnyWindow(watched, event) && isVisible()) {
                 QPointer<TextBrowser> alive(this);
+                QPointer<QObject> receiver(watched);
                 SetFocus(testAttribute(Qt::WA_UnderMouse));
+                // A slot of the focus signals deleted the window that got this press: Qt
+                // would deliver it there next.
+                if (!receiver) return true;
                 // A slot of the focus signals may have deleted the browser.
                 if (!alive) return false;
             }

@@ -43,7 +43,9 @@ class ScrollBar;
 // - "uType": "has_border" or "no_border", from SetBorderStyle().
 // None is set at construction.
 //
-// The browser watches the presses of the whole application; it consumes no event.
+// The browser watches the presses of the whole application; it consumes no event, but
+// for one: a press after which a slot of SignalFocusIn() or SignalFocusOut() deleted the
+// window that got it goes no further. Those slots may delete the browser or its window.
 class ORVANE_EXPORT TextBrowser : public QTextBrowser {
     Q_OBJECT
 public:

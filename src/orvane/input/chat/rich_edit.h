@@ -160,6 +160,9 @@ signals:
     // "@" the user typed last before the caret, up to the caret, across paragraphs (a
     // boundary reads as U+2029). Empty when there is none, or when a mention, link,
     // picture or the reply block stands between that "@" and the caret.
+    // Both "@" signals go out from inside the text change, which Qt's text control is
+    // still finishing on the editor: a slot that wants the editor or its window gone
+    // uses deleteLater().
     void SignalPreviousCharacterIsNotAt(QString at_text);
     // Before the default handling of Up and Down.
     void SignalUpKeyPressed();

@@ -1223,23 +1223,6 @@ std::vector<Row> MakeRows()
     return rows;
 }
 
-// TEMPORARY: rows that crash until the tab bars send their signals once Qt's handling of
-// the click is over, which is being mended apart. Set ORVANE_SWEEP_ALL_ROWS=1 to run them;
-// drop this list once the mend is in.
-const char* const kRowsAwaitingTheTabBarsMend[] = {
-    "UxTabBar SignalCurrentTabIndexChanged",
-    "TabBarFrame SignalTabClicked",
-    "ScrollTabBarWithMenu SignalTabClicked",
-    "TabFrame TabButtonClick",
-};
-
-bool AwaitsAnotherMend(const std::string& name)
-{
-    if (qEnvironmentVariableIntValue("ORVANE_SWEEP_ALL_ROWS")) return false;
-    return std::find(std::begin(kRowsAwaitingTheTabBarsMend), std::end(kRowsAwaitingTheTabBarsMend), name) !=
-           std::end(kRowsAwaitingTheTabBarsMend);
-}
-
 const std::vector<Row>& Rows()
 {
     static const std::vector<Row> rows = MakeRows();
@@ -1283,7 +1266,6 @@ void TestDeleteFromSignal::slotDeletes_data()
     QTest::addColumn<Target>("target");
     const std::vector<Row>& rows = Rows();
     for (int i = 0; i < int(rows.size()); ++i) {
-        if (AwaitsAnotherMend(rows[i].name)) continue;
         QTest::addRow("%s / emitter", rows[i].name.c_str()) << i << Target::Emitter;
         QTest::addRow("%s / window", rows[i].name.c_str()) << i << Target::Window;
     }

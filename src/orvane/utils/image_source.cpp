@@ -28,6 +28,7 @@ const QLatin1String kPrefixedHrefAttribute(":href");
 // follows the last "base64,".
 const QLatin1String kInlinePrefix("data");
 const QLatin1String kBase64Marker("base64,");
+const QLatin1String kUtf8Encoding("UTF-8");
 
 bool IsSvgFormat(const QByteArray& format)
 {
@@ -79,12 +80,23 @@ bool KeepImage(QXmlStreamAttributes* attributes, int depth)
     return true;
 }
 
+// Whether the reader cannot find an element named "image" in the text: the bytes never
+// spell the word, hold no reference ("&": an entity of character references can build
+// the element) and are read as UTF-8, where the word has only those bytes. Another
+// encoding may write it in others: UTF-16 and UTF-32 with NULs, UTF-7 in base64.
+bool CannotNameImage(const QByteArray& svg)
+{
+    if (svg.contains(kImageElement.latin1()) || svg.contains('&') || svg.contains('\0')) return false;
+    QXmlStreamReader reader(svg);
+    reader.readNext();  // the start of the document, with the encoding it declares
+    const QStringRef encoding = reader.documentEncoding();
+    return encoding.isEmpty() || encoding.compare(kUtf8Encoding, Qt::CaseInsensitive) == 0;
+}
+
 QByteArray Cleaned(const QByteArray& svg, int depth)
 {
     if (svg.startsWith(kGzipMagic)) return {};
-    // No element can be named "image" in text that never spells it, short of an
-    // encoding with NUL bytes in it (UTF-16, UTF-32).
-    if (!svg.contains(kImageElement.latin1()) && !svg.contains('\0')) return svg;
+    if (CannotNameImage(svg)) return svg;
 
     // Read as Qt's SVG reader reads, without namespace processing: names as written.
     QXmlStreamReader reader(svg);

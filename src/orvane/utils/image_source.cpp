@@ -14,6 +14,9 @@
 namespace orvane {
 namespace {
 
+// "@2x" to "@9x" at the end of a picture's name.
+constexpr int kPixelRatioSuffixLength = 3;
+
 // The most read whole of a file: as much as the loader takes of a download.
 constexpr qint64 kMaxWholeFileBytes = UrlImageLoader::kMaxBodyBytes;
 // SVG inside a "data:" image inside an SVG, and so on.
@@ -177,7 +180,15 @@ QImage ReadImageFile(const QString& path)
     // With the suffix as the first guess and the content as the next, as QImage(path)
     // reads; the content was just found not to be SVG.
     QImageReader reader(&file, hint);
-    return reader.read();
+    QImage image = reader.read();
+    // Qt gives a picture read by its name ("icon@2x.png") the pixel ratio its name
+    // carries; the reader here has an opened file without a name, so it is done here.
+    const QString base = QFileInfo(path).completeBaseName();
+    const int at = base.length() - kPixelRatioSuffixLength;
+    if (!image.isNull() && at >= 0 && base[at] == QLatin1Char('@') && base[at + 2] == QLatin1Char('x') &&
+        base[at + 1] >= QLatin1Char('2') && base[at + 1] <= QLatin1Char('9'))
+        image.setDevicePixelRatio(base[at + 1].digitValue());
+    return image;
 }
 
 }  // namespace orvane

@@ -259,6 +259,8 @@ void TestToasts::uxToastShowsTransparentThenCentredOnTheAnchor()
     QTRY_COMPARE(toast->windowOpacity(), 1.0);
     // The anchor's centre x is 299; the top is 10 below the anchor's.
     QCOMPARE(toast->pos(), QPoint(299 - toast->width() / 2, 110));
+    // A message of one line keeps the text label's own height.
+    QCOMPARE(UxToastLabel(toast, "text_label_")->height(), 40);
 
     // A longer text while it shows: the toast grows and stays centred.
     const int narrow = toast->width();

@@ -15,6 +15,8 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
@@ -168,7 +170,8 @@ void UxToast::WatchAnchor(QWidget* anchor)
 }
 
 // One line as wide as the text, unless the body would then be wider than the screen:
-// then the text wraps within the screen's width and the toast grows in height.
+// then the text wraps within the screen's width and the toast grows in height, keeping
+// the room above and below the text that one line has.
 void UxToast::FitText()
 {
     UxLabel* label = ui_.text_label;
@@ -176,7 +179,7 @@ void UxToast::FitText()
     label->setWordWrap(false);
     label->setMinimumWidth(0);
     label->setMaximumWidth(QWIDGETSIZE_MAX);
-    label->setFixedHeight(line_height);
+    label->setFixedHeight(kTextLabelHeight);
     SettleLayouts(this);
     const QRect available =
         AvailableGeometryAt(anchor_ ? anchor_->mapToGlobal(anchor_->rect().center()) : geometry().center());
@@ -194,7 +197,7 @@ void UxToast::FitText()
         metrics.boundingRect(QRect(0, 0, text_width, QWIDGETSIZE_MAX),
                              static_cast<int>(label->alignment()) | Qt::TextWrapAnywhere, label->text());
     const int lines = std::max(1, (needed.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing());
-    label->setFixedHeight(lines * line_height);
+    label->setFixedHeight(std::max(kTextLabelHeight, kTextLabelHeight + (lines - 1) * line_height));
     SettleLayouts(this);
 }
 

@@ -187,6 +187,7 @@ private slots:
     void toastPopupInitializedToastEndsWithItsParent();
     void toastPopupStaysOnTheScreen_data();
     void toastPopupStaysOnTheScreen();
+    void toastPopupLongMessageFitsTheFontOfItsType();
 
     void toastWindowForm();
     void toastWindowSizesToItsText_data();
@@ -616,6 +617,25 @@ void TestToasts::toastPopupStaysOnTheScreen()
     fresh.Show();
     QCOMPARE(again, fresh.geometry());
     QVERIFY2(Available().contains(body_of()), qPrintable(Describe(body_of())));
+}
+
+// A host sheet gives each toast type its own font: a long message is broken into lines
+// for the font it is shown in.
+void TestToasts::toastPopupLongMessageFitsTheFontOfItsType()
+{
+    const auto window = ShownWindow(kAnchorGeometry);
+    QVERIFY(window);
+    ToastPopup toast;
+    toast.setStyleSheet(QStringLiteral("*[uToastType=\"kError\"] QLabel#text_label_ { font-size: 30px; }"));
+    ToastPopup::Params params = PopupParams(window.get(), LongMessage(true));
+    params.type = ToastPopup::ToastError;
+    toast.SetParams(params);
+    toast.Show();
+    auto* label = toast.findChild<QLabel*>(QStringLiteral("text_label_"));
+    QCOMPARE(label->font().pixelSize(), 30);
+    QVERIFY2(label->sizeHint().width() <= label->width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(label->sizeHint().width()).arg(label->width())));
+    QVERIFY(label->sizeHint().height() <= label->height());
 }
 
 void TestToasts::toastWindowForm()

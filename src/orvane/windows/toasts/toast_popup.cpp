@@ -128,8 +128,9 @@ void ToastPopup::SetParams(const Params& params)
 void ToastPopup::Show()
 {
     ui_.text_label->setText(params_.text);
-    FitText();
+    // The type's sheet may give the text another font: it is fitted in that one.
     SetStateProperty(this, type_property_name_, TypeWord(params_.type));
+    FitText();
     FadeTo(1.0);
     // A toast that already shows gets no show event to place it.
     if (isVisible()) AdjustPos();

@@ -188,6 +188,7 @@ private slots:
     void toastPopupStaysOnTheScreen_data();
     void toastPopupStaysOnTheScreen();
     void toastPopupLongMessageFitsTheFontOfItsType();
+    void toastPopupLongRichMessageWraps();
 
     void toastWindowForm();
     void toastWindowSizesToItsText_data();
@@ -636,6 +637,31 @@ void TestToasts::toastPopupLongMessageFitsTheFontOfItsType()
     QVERIFY2(label->sizeHint().width() <= label->width(),
              qPrintable(QStringLiteral("%1 in %2").arg(label->sizeHint().width()).arg(label->width())));
     QVERIFY(label->sizeHint().height() <= label->height());
+}
+
+// Markup takes no line breaks of its own: a long rich message wraps between its words
+// and keeps its text.
+void TestToasts::toastPopupLongRichMessageWraps()
+{
+    const auto window = ShownWindow(kAnchorGeometry);
+    QVERIFY(window);
+    ToastPopup toast;
+    const QString text = QStringLiteral("<b>Note:</b> ") + LongMessage(true);
+    toast.SetParams(PopupParams(window.get(), text));
+    toast.Show();
+    const QRect body = toast.geometry().marginsRemoved(toast.GetShadowWidths());
+    QVERIFY2(Available().contains(body), qPrintable(Describe(body)));
+    auto* label = toast.findChild<QLabel*>(QStringLiteral("text_label_"));
+    QCOMPARE(label->text(), text);
+    QVERIFY2(label->sizeHint().width() <= label->width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(label->sizeHint().width()).arg(label->width())));
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+
+    // A short plain message after it: one line again, at the form's height.
+    toast.SetParams(PopupParams(window.get(), QStringLiteral("short")));
+    toast.Show();
+    QVERIFY(!label->wordWrap());
+    QCOMPARE(label->parentWidget()->height(), 42);
 }
 
 void TestToasts::toastWindowForm()

@@ -14,6 +14,7 @@
 #include <QPropertyAnimation>
 #include <QShowEvent>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTimer>
@@ -190,6 +191,7 @@ void ToastPopup::FitText()
 {
     QLabel* label = ui_.text_label;
     QWidget* frame = label->parentWidget();
+    label->setWordWrap(false);
     label->setMinimumWidth(0);
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     frame->setFixedHeight(kFrameHeight);
@@ -203,9 +205,16 @@ void ToastPopup::FitText()
 
     const int text_width = std::max(1, label->sizeHint().width() - excess);
     const int one_line = label->sizeHint().height();
-    label->setText(BrokenIntoLines(params_.text, label->font(), text_width));
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(params_.text));
+    // Line breaks are only white space in markup: a rich text wraps between its words.
+    if (rich)
+        label->setWordWrap(true);
+    else
+        label->setText(BrokenIntoLines(params_.text, label->font(), text_width));
     label->setFixedWidth(text_width);
-    frame->setFixedHeight(std::max(kFrameHeight, label->sizeHint().height() + kFrameHeight - one_line));
+    const int text_height = rich ? label->heightForWidth(text_width) : label->sizeHint().height();
+    frame->setFixedHeight(std::max(kFrameHeight, text_height + kFrameHeight - one_line));
     SettleLayouts(this);
 }
 

@@ -1,5 +1,7 @@
 #include "toast_popup.h"
 
+#include "toast_text_width_p.h"
+
 #include <orvane/controls/labels/label.h>
 #include <orvane/qml/centring_p.h>
 #include <orvane/utils/screen_placement_p.h>
@@ -196,14 +198,9 @@ void ToastPopup::FitText()
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     frame->setFixedHeight(kFrameHeight);
     SettleLayouts(this);
-    const QRect available =
-        AvailableGeometryAt(anchor_ ? anchor_->mapToGlobal(anchor_->rect().center()) : geometry().center());
-    const QMargins shadow = GetShadowWidths();
-    // By the size hints: a hidden toast's children get their geometry only once shown.
-    const int excess = sizeHint().width() - shadow.left() - shadow.right() - available.width();
-    if (available.isEmpty() || excess <= 0) return;
+    const int text_width = ToastTextWidthOnScreen(this, label, GetShadowWidths(), anchor_);
+    if (text_width == 0) return;
 
-    const int text_width = std::max(1, label->sizeHint().width() - excess);
     const int one_line = label->sizeHint().height();
     const bool rich = label->textFormat() == Qt::RichText ||
                       (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(params_.text));

@@ -1,5 +1,7 @@
 #include "ux_toast.h"
 
+#include "toast_text_width_p.h"
+
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/qml/centring_p.h>
@@ -181,14 +183,9 @@ void UxToast::FitText()
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     label->setFixedHeight(kTextLabelHeight);
     SettleLayouts(this);
-    const QRect available =
-        AvailableGeometryAt(anchor_ ? anchor_->mapToGlobal(anchor_->rect().center()) : geometry().center());
-    const QMargins shadow = GetShadowMargins();
-    // By the size hints: a hidden toast's children get their geometry only once shown.
-    const int excess = sizeHint().width() - shadow.left() - shadow.right() - available.width();
-    if (available.isEmpty() || excess <= 0) return;
+    const int text_width = ToastTextWidthOnScreen(this, label, GetShadowMargins(), anchor_);
+    if (text_width == 0) return;
 
-    const int text_width = std::max(1, label->sizeHint().width() - excess);
     label->setWordWrap(true);
     label->setFixedWidth(text_width);
     // The label breaks its lines anywhere, even inside words.

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -176,6 +177,32 @@ void DoStep(QTextEdit* edit, EditStep step)
     }
 }
 
+// Counts the presses of one key chord that reach the object it watches, and takes them
+// when asked, as a host's own key handling does.
+class ChordCounter : public QObject {
+public:
+    ChordCounter(int key, Qt::KeyboardModifiers modifiers, bool take)
+        : key_(key), modifiers_(modifiers), take_(take)
+    {
+    }
+
+    int count = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != key_ || key->modifiers() != modifiers_) return false;
+        ++count;
+        return take_;
+    }
+
+private:
+    int key_;
+    Qt::KeyboardModifiers modifiers_;
+    bool take_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(EditStep)
@@ -207,6 +234,8 @@ private slots:
     void undoGivesBackEachStep();
     void undoReachesTheStateBeforeTheOverflow_data();
     void undoReachesTheStateBeforeTheOverflow();
+    void keysAtTheFullLimitStillReachTheHost_data();
+    void keysAtTheFullLimitStillReachTheHost();
 
 private:
     // The edit of `kind` shown in the window, with `limit` (below 0: none of its own).
@@ -657,6 +686,42 @@ void TextEditsTest::undoReachesTheStateBeforeTheOverflow()
         QCOMPARE(edit->toPlainText(), text);
     }
     QVERIFY(!edit->document()->isRedoAvailable());
+}
+
+void TextEditsTest::keysAtTheFullLimitStillReachTheHost_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("caret");
+    for (const char* kind : {"text edit", "frame"}) {
+        QTest::addRow("%s, caret at the end", kind) << kind << 5;
+        QTest::addRow("%s, caret inside", kind) << kind << 2;
+    }
+}
+
+void TextEditsTest::keysAtTheFullLimitStillReachTheHost()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, caret);
+
+    QTextEdit* edit = ShowEdit(kind, 5);
+    edit->setPlainText(QStringLiteral("abcde"));
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(caret);
+    edit->setTextCursor(cursor);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    // The host sends on Return with a filter of its own on the edit, and the window acts
+    // on Ctrl+Return, which Qt's edits leave to their parents.
+    ChordCounter send(Qt::Key_Return, Qt::NoModifier, true);
+    edit->installEventFilter(&send);
+    ChordCounter window_chord(Qt::Key_Return, Qt::ControlModifier, false);
+    window_->installEventFilter(&window_chord);
+
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(send.count, 1);
+    QCOMPARE(window_chord.count, 1);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("abcde"));
 }
 
 QTEST_MAIN(TextEditsTest)

@@ -41,6 +41,21 @@ struct UxTextEditFrame::Form {
     UxLabel* word_count_label_ = nullptr;
 };
 
+// The text edit's last event filter: the host's own filters on the edit, and every
+// application-wide one, see its keys and drops before the length limit acts on them.
+class UxTextEditFrame::EditWatcher : public QObject {
+public:
+    explicit EditWatcher(UxTextEditFrame* frame) : QObject(frame), frame_(frame) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return frame_->FilterTextEdit(watched, event);
+    }
+
+private:
+    UxTextEditFrame* frame_;
+};
+
 UxTextEditFrame::UxTextEditFrame(QWidget* parent) : QFrame(parent), ui_(new Form)
 {
     SetUpForm();
@@ -49,10 +64,18 @@ UxTextEditFrame::UxTextEditFrame(QWidget* parent) : QFrame(parent), ui_(new Form
     ui_->text_edit_->SetFont(PixelFont(kTextPixelSize));
     ui_->word_count_label_->SetFont(PixelFont(kCountPixelSize));
     connect(ui_->text_edit_, &QTextEdit::textChanged, this, &UxTextEditFrame::OnTextChanged);
+    edit_watcher_ = new EditWatcher(this);
+    ui_->text_edit_->installEventFilter(edit_watcher_);
+    ui_->text_edit_->viewport()->installEventFilter(edit_watcher_);
     qApp->installEventFilter(this);
 }
 
-UxTextEditFrame::~UxTextEditFrame() = default;
+UxTextEditFrame::~UxTextEditFrame()
+{
+    // Before the children go: the text edit's events while it is deleted would reach a
+    // frame no longer whole.
+    delete edit_watcher_;
+}
 
 void UxTextEditFrame::SetUpForm()
 {
@@ -157,8 +180,8 @@ bool UxTextEditFrame::DeliverUnderLimit(QObject* watched, QEvent* event)
         case LimitFit::Fits:
             return false;
         case LimitFit::Overflows:
-            // Delivered here, past the filters, in one edit with the cut it brings: one
-            // undo step. A slot of the text change may delete the frame.
+            // Delivered here, by the edit's last filter, in one edit with the cut it
+            // brings: one undo step. A slot of the text change may delete the frame.
             InOneEdit(edit, [edit, event]() { static_cast<QObject*>(edit)->event(event); });
             return true;
         case LimitFit::NothingFits:
@@ -185,7 +208,7 @@ bool UxTextEditFrame::KeepsDropOut(QObject* watched, QDropEvent* event) const
     return true;
 }
 
-bool UxTextEditFrame::eventFilter(QObject* watched, QEvent* event)
+bool UxTextEditFrame::FilterTextEdit(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
         case QEvent::KeyPress:
@@ -193,6 +216,14 @@ bool UxTextEditFrame::eventFilter(QObject* watched, QEvent* event)
             return DeliverUnderLimit(watched, event);
         case QEvent::Drop:
             return KeepsDropOut(watched, static_cast<QDropEvent*>(event));
+        default:
+            return false;
+    }
+}
+
+bool UxTextEditFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (IsPressOnAnyWindow(watched, event) && isVisible() && isEnabled())
                 SetFocus(testAttribute(Qt::WA_UnderMouse));

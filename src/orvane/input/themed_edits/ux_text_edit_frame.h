@@ -7,9 +7,8 @@
 
 #include <memory>
 
-class QEvent;
-
 class QDropEvent;
+class QEvent;
 
 namespace orvane {
 
@@ -44,7 +43,10 @@ class UxTextEdit;
 // Object names: "UxTextEditFrame" (unless the frame has a name), "verticalLayout",
 // "text_edit_", "text_count_frame_", "horizontalLayout" and "word_count_label_".
 //
-// The frame watches the presses of the whole application; it consumes no event.
+// The frame watches the presses of the whole application and consumes none of them.
+// Under the length limit it also sees the text edit's keys, input-method text and drops,
+// after every filter the host puts on the edit: it keeps out what would be cut away whole
+// and hands the edit what goes past the limit in one edit with its cut.
 class ORVANE_EXPORT UxTextEditFrame : public QFrame {
     Q_OBJECT
 public:
@@ -73,15 +75,18 @@ private slots:
 
 private:
     struct Form;
+    class EditWatcher;
 
     void SetUpForm();
     void UpdateWordCountText();
     void SetFocus(bool on);
+    bool FilterTextEdit(QObject* watched, QEvent* event);
     bool DeliverUnderLimit(QObject* watched, QEvent* event);
     bool KeepsDropOut(QObject* watched, QDropEvent* event) const;
 
     std::unique_ptr<Form> ui_;
     int max_length_ = -1;
+    EditWatcher* edit_watcher_ = nullptr;
 };
 
 }  // namespace orvane

@@ -95,15 +95,15 @@ void Paste(QTextEdit* edit, QMimeData* mime)
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-void Drop(QTextEdit* edit, QMimeData* mime)
+void Drop(QTextEdit* edit, QMimeData* mime, const QPoint& at = kDropPos)
 {
     QScopedPointer<QMimeData> owned(mime);
     QWidget* viewport = edit->viewport();
-    QDragEnterEvent enter(kDropPos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(kDropPos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &move);
-    QDropEvent drop(kDropPos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &drop);
 }
 
@@ -218,6 +218,8 @@ private slots:
     void switchesOffInsertAsAnyTextEdit();
     void insertFileHandsContentToTheHost_data();
     void insertFileHandsContentToTheHost();
+    void fullFrameStillHandsContentToTheHost_data();
+    void fullFrameStillHandsContentToTheHost();
     void shownScreenshotsAreNumberedAcrossEdits();
 
     void frameForm();
@@ -372,6 +374,47 @@ void TextEditsTest::insertFileHandsContentToTheHost()
     if (!files.isEmpty()) QCOMPARE(file_spy.at(0).at(0).toStringList(), files);
     QCOMPARE(edit->toPlainText(), inserted);
     QVERIFY(ImageNames(edit->document()).isEmpty());
+}
+
+void TextEditsTest::fullFrameStillHandsContentToTheHost_data()
+{
+    QTest::addColumn<MimeMaker>("make");
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<int>("screenshots");
+    QTest::addColumn<int>("files");
+
+    QTest::newRow("pasted image") << MimeMaker(ImageMime) << false << 1 << 0;
+    QTest::newRow("dropped image") << MimeMaker(ImageMime) << true << 1 << 0;
+    QTest::newRow("pasted files") << MimeMaker(TwoFilesMime) << false << 0 << 1;
+    QTest::newRow("dropped files") << MimeMaker(TwoFilesMime) << true << 0 << 1;
+}
+
+void TextEditsTest::fullFrameStillHandsContentToTheHost()
+{
+    QFETCH(MimeMaker, make);
+    QFETCH(bool, drop);
+    QFETCH(int, screenshots);
+    QFETCH(int, files);
+
+    // None of it goes into the text, so a full text keeps none of it from the host.
+    frame_->SetMaxLength(5);
+    UxTextEdit* edit = frame_->GetTextEdit();
+    edit->SetInsertFileEnable(true);
+    edit->setPlainText(QStringLiteral("abcde"));
+    edit->moveCursor(QTextCursor::End);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QSignalSpy file_spy(edit, &UxTextEdit::insertFiles);
+    QSignalSpy screenshot_spy(edit, &UxTextEdit::insertScreenshot);
+
+    if (drop)
+        Drop(edit, make(), edit->cursorRect().center() + QPoint(20, 0));
+    else
+        Paste(edit, make());
+
+    QCOMPARE(screenshot_spy.count(), screenshots);
+    QCOMPARE(file_spy.count(), files);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("abcde"));
 }
 
 void TextEditsTest::shownScreenshotsAreNumberedAcrossEdits()

@@ -79,7 +79,12 @@ TextBrowser::TextBrowser(QWidget* parent) : QTextBrowser(parent)
 
 void TextBrowser::keyPressEvent(QKeyEvent* event)
 {
-    switch (FitUnderLimit(this, qMax(0, max_length_), event)) {
+    // A paste is weighed against the limit where its data goes in, insertFromMimeData(),
+    // which may take it otherwise than as text (files handed to the host).
+    const LimitFit fit = event->matches(QKeySequence::Paste)
+                             ? LimitFit::Fits
+                             : FitUnderLimit(this, qMax(0, max_length_), event);
+    switch (fit) {
         case LimitFit::Fits:
             QTextBrowser::keyPressEvent(event);
             return;

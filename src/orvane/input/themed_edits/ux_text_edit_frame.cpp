@@ -1,6 +1,7 @@
 #include "ux_text_edit_frame.h"
 
 #include "input_frame_states_p.h"
+#include "ux_text_edit_p.h"
 
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/input/themed_edits/ux_text_edit.h>
@@ -9,9 +10,11 @@
 #include <orvane/utils/window_press_p.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSpacerItem>
 #include <QTextDocument>
@@ -176,6 +179,10 @@ bool UxTextEditFrame::DeliverUnderLimit(QObject* watched, QEvent* event)
 {
     UxTextEdit* edit = ui_->text_edit_;
     if (watched != edit || max_length_ <= 0) return false;
+    // The host's files and pictures take no room.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        HandsToHost(edit, QGuiApplication::clipboard()->mimeData()))
+        return false;
     switch (FitUnderLimit(edit, max_length_, event)) {
         case LimitFit::Fits:
             return false;
@@ -202,6 +209,7 @@ bool UxTextEditFrame::KeepsDropOut(QObject* watched, QDropEvent* event) const
     const UxTextEdit* edit = ui_->text_edit_;
     if (watched != edit->viewport() || max_length_ <= 0) return false;
     if (event->source() == edit || event->source() == edit->viewport()) return false;
+    if (HandsToHost(edit, event->mimeData())) return false;
     if (EndPosition(edit->document()) < max_length_ || !edit->cursorForPosition(event->pos()).atEnd())
         return false;
     event->ignore();

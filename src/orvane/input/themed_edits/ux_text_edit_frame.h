@@ -25,7 +25,9 @@ class UxTextEdit;
 // limit, and the counter shows that value. Until SetMaxLength the counter reads
 // "n/-1" and is hidden. The cut is part of the edit that went past the limit, so one
 // undo gives back the text from before that edit; keys that would type or paste at the
-// end of a full text are kept out, an undo step that would change nothing.
+// end of a full text are kept out, an undo step that would change nothing. Pictures and
+// files that the text edit hands to the host (its insert-file switch) take no room and
+// still reach it, pasted or dropped.
 //
 // States for style sheets, on the frame, as "true" or "false": "uTextEmpty" (from the
 // first text change on), "uEnabled", "uFocus" and "uHover". Each is absent until its

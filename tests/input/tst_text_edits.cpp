@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCursor>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -143,7 +144,7 @@ Q_DECLARE_METATYPE(MimeMaker)
 
 namespace {
 
-enum class EditStep { Typing, LineBreak, Paste, Drop };
+enum class EditStep { Typing, InputMethod, LineBreak, Paste, Drop };
 
 // One step as a user takes it; a drop lands at the end of the text.
 void DoStep(QTextEdit* edit, EditStep step)
@@ -152,6 +153,13 @@ void DoStep(QTextEdit* edit, EditStep step)
         case EditStep::Typing:
             QTest::keyClicks(edit, QStringLiteral("hello"));
             break;
+        case EditStep::InputMethod: {
+            // A composed word, committed at once.
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("hello"));
+            QCoreApplication::sendEvent(edit, &commit);
+            break;
+        }
         case EditStep::LineBreak:
             QTest::keyClick(edit, Qt::Key_Return);
             break;
@@ -641,6 +649,7 @@ void TextEditsTest::undoGivesBackEachStep_data()
     QTest::addColumn<bool>("changes");
 
     const QPair<const char*, EditStep> steps[] = {{"typing", EditStep::Typing},
+                                                  {"input method", EditStep::InputMethod},
                                                   {"line break", EditStep::LineBreak},
                                                   {"paste", EditStep::Paste},
                                                   {"drop", EditStep::Drop}};

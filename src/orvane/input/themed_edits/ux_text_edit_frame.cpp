@@ -175,7 +175,7 @@ void UxTextEditFrame::SetFocus(bool on)
     UpdateFocusStyle(this, ui_->text_edit_->hasFocus());
 }
 
-bool UxTextEditFrame::DeliverUnderLimit(QObject* watched, QEvent* event)
+bool UxTextEditFrame::TakeUnderLimit(QObject* watched, QEvent* event)
 {
     UxTextEdit* edit = ui_->text_edit_;
     if (watched != edit || max_length_ <= 0) return false;
@@ -183,23 +183,15 @@ bool UxTextEditFrame::DeliverUnderLimit(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
         HandsToHost(edit, QGuiApplication::clipboard()->mimeData()))
         return false;
-    switch (FitUnderLimit(edit, max_length_, event)) {
-        case LimitFit::Fits:
-            return false;
-        case LimitFit::Overflows:
-            // Delivered here, by the edit's last filter, in one edit with the cut it
-            // brings: one undo step. A slot of the text change may delete the frame.
-            InOneEdit(edit, [edit, event]() { static_cast<QObject*>(edit)->event(event); });
-            return true;
-        case LimitFit::NothingFits:
-            if (event->type() == QEvent::InputMethod) {
-                QInputMethodEvent ended = WithoutCommit(static_cast<QInputMethodEvent*>(event));
-                static_cast<QObject*>(edit)->event(&ended);
-            }
-            // Typed or pasted at the end of a full text, it would only be cut again.
-            return true;
-    }
-    return false;
+    const LimitFit fit = FitUnderLimit(edit, max_length_, event);
+    if (fit == LimitFit::Fits) return false;
+    // Delivered here, by the edit's last filter: what goes past the limit in one edit with
+    // the cut it brings, one undo step; what would be typed or pasted at the end of a full
+    // text, only to be cut again, not at all. A slot of the text change may delete the
+    // frame.
+    DeliverUnderLimit(edit, fit, event,
+                      [edit](QEvent* delivered) { static_cast<QObject*>(edit)->event(delivered); });
+    return true;
 }
 
 bool UxTextEditFrame::KeepsDropOut(QObject* watched, QDropEvent* event) const
@@ -221,7 +213,7 @@ bool UxTextEditFrame::FilterTextEdit(QObject* watched, QEvent* event)
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::InputMethod:
-            return DeliverUnderLimit(watched, event);
+            return TakeUnderLimit(watched, event);
         case QEvent::Drop:
             return KeepsDropOut(watched, static_cast<QDropEvent*>(event));
         default:

@@ -83,7 +83,7 @@ private:
     void UpdateWordCountText();
     void SetFocus(bool on);
     bool FilterTextEdit(QObject* watched, QEvent* event);
-    bool DeliverUnderLimit(QObject* watched, QEvent* event);
+    bool TakeUnderLimit(QObject* watched, QEvent* event);
     bool KeepsDropOut(QObject* watched, QDropEvent* event) const;
 
     std::unique_ptr<Form> ui_;

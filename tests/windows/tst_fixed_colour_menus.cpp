@@ -116,6 +116,7 @@ private slots:
     void shownAgainLandsAsAFreshShow_data();
     void shownAgainLandsAsAFreshShow();
     void submenuOpensBesideItsRowAndHidesWhenLeft();
+    void submenuShownByTheHostFollowsItsRow();
     void submenuRowReportsThroughBothMenus();
     void outsidePressRules();
     void itemSettersChangeTheFirstMatch();
@@ -359,6 +360,24 @@ void TestFixedColourMenus::submenuOpensBesideItsRowAndHidesWhenLeft()
     MoveTo(&f.host, kHostGeometry.center());
     MoveTo(&f.host, kHostGeometry.center() + QPoint(1, 0));
     QTRY_VERIFY(!f.submenu->isVisible());
+}
+
+// Shown by the host, not by the pointer over its row: the row keeps it as its own,
+// highlighted while the pointer is in it and hidden once the pointer is over neither.
+void TestFixedColourMenus::submenuShownByTheHostFollowsItsRow()
+{
+    MenuFixture f;
+    QVERIFY(f.Exposed());
+    f.submenu->move(f.parent_row->mapToGlobal(QPoint(f.parent_row->width(), 0)));
+    f.submenu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.submenu));
+
+    MoveTo(f.submenu, CentreOf(f.sub_row));
+    QTRY_COMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("true"));
+    MoveTo(f.menu.get(), CentreOf(f.plain));
+    MoveTo(f.menu.get(), CentreOf(f.plain) + QPoint(1, 0));
+    QTRY_VERIFY(!f.submenu->isVisible());
+    QCOMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("false"));
 }
 
 void TestFixedColourMenus::submenuRowReportsThroughBothMenus()

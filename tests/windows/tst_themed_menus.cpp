@@ -92,6 +92,7 @@ private slots:
     void uxSubmenuPlacement();
     void uxSubmenuShownAgainLandsAsAFreshShow();
     void uxSubmenuRowReportsThroughBothMenus();
+    void uxSubmenuShownByTheHostFollowsItsRow();
     void uxOutsidePressHides();
     void uxHiddenSubmenuKeepsNothingOpen();
     void uxIdSettersChangeTheFirstMatch();
@@ -520,6 +521,25 @@ void TestThemedMenus::uxSubmenuRowReportsThroughBothMenus()
     QCOMPARE(top_changed.at(0).at(0).value<UxMenuItem*>(), f.sub_second);
     QVERIFY(!f.submenu->isVisible());
     QVERIFY(!f.menu->isVisible());
+}
+
+// Shown by the host, not by the pointer over its row: the row keeps it as its own,
+// highlighted while the pointer is in it and hidden once the pointer is over neither.
+void TestThemedMenus::uxSubmenuShownByTheHostFollowsItsRow()
+{
+    UxMenuFixture f;
+    QVERIFY(f.ShowAt(QPoint(60, 60)));
+    QTRY_VERIFY(Placed(f.menu.get()));
+    f.submenu->Show(f.parent_row->mapToGlobal(QPoint(f.parent_row->width(), 0)));
+    QTRY_VERIFY(Placed(f.submenu));
+    QVERIFY(QTest::qWaitForWindowExposed(f.submenu));
+
+    MoveTo(f.submenu, CentreOf(f.sub_first));
+    QTRY_COMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("true"));
+    MoveTo(f.menu.get(), CentreOf(f.first));
+    MoveTo(f.menu.get(), CentreOf(f.first) + QPoint(1, 0));
+    QTRY_VERIFY(!f.submenu->isVisible());
+    QCOMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("false"));
 }
 
 void TestThemedMenus::uxOutsidePressHides()

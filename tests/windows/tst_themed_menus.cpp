@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalSpy>
 
 using orvane::StyleManager;
@@ -718,17 +719,22 @@ void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus_data()
 {
     QTest::addColumn<bool>("submenu_open");
     QTest::addColumn<bool>("host_has_keyboard");
-    QTest::newRow("the menu") << false << false;
-    QTest::newRow("with its submenu open") << true << false;
-    QTest::newRow("the host window has the keyboard") << true << true;
+    QTest::addColumn<bool>("host_shortcut");  // the host window has an Escape shortcut
+    QTest::newRow("the menu") << false << false << false;
+    QTest::newRow("with its submenu open") << true << false << false;
+    QTest::newRow("the host window has the keyboard") << true << true << false;
+    QTest::newRow("the host window has the keyboard and an Escape shortcut") << true << true << true;
 }
 
 void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus()
 {
     QFETCH(bool, submenu_open);
     QFETCH(bool, host_has_keyboard);
+    QFETCH(bool, host_shortcut);
     UxMenuFixture f;
     EscapeCounter host_escapes(&f.host);
+    QShortcut host_escape(host_shortcut ? QKeySequence(Qt::Key_Escape) : QKeySequence(), &f.host);
+    QSignalSpy host_shortcuts(&host_escape, &QShortcut::activated);
     if (submenu_open) {
         QVERIFY(OpenSubmenuAt(f, QPoint(60, 60)));
     } else {
@@ -748,6 +754,7 @@ void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus()
     QTest::qWait(0);
     QCOMPARE(closed.count() + sub_closed.count() + reported.count() + sub_reported.count(), 0);
     QCOMPARE(host_escapes.count, 0);  // taken by the menu
+    QCOMPARE(host_shortcuts.count(), 0);
     QVERIFY(f.ShowAt(QPoint(60, 60)));
     QTRY_VERIFY(Placed(f.menu.get()));
 }

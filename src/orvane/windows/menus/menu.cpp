@@ -2,6 +2,7 @@
 
 #include "click_route_p.h"
 #include "menu_column_p.h"
+#include "menu_escape_p.h"
 #include "menu_item.h"
 #include "menu_separator.h"
 #include "menu_tree_p.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QWheelEvent>
 
@@ -189,11 +189,12 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
         case QEvent::ApplicationDeactivate:
             close();
             break;
+        case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             // A tool window, the menu seldom has the keyboard: Escape counts wherever it
             // goes, and is taken so that the window under the menu does not act on it too.
-            if (isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                DismissMenuTree();
+            if (IsEscapeForVisibleMenu(this, event)) {
+                if (event->type() == QEvent::KeyPress) DismissMenuTree();
                 return true;
             }
             break;

@@ -1,6 +1,7 @@
 #include "ux_menu.h"
 
 #include "click_route_p.h"
+#include "menu_escape_p.h"
 #include "menu_tree_p.h"
 #include "ux_menu_item.h"
 #include "ux_menu_separator.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -167,11 +167,12 @@ bool UxMenu::eventFilter(QObject* watched, QEvent* event)
         case QEvent::ApplicationDeactivate:
             hide();
             break;
+        case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             // Escape counts wherever it goes, and is taken so that the window under the
             // menu does not act on it too.
-            if (isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                HideMenuTree();
+            if (IsEscapeForVisibleMenu(this, event)) {
+                if (event->type() == QEvent::KeyPress) HideMenuTree();
                 return true;
             }
             break;

@@ -30,13 +30,6 @@ MenuColumn* ColumnOf(const Menu* menu)
     return static_cast<MenuColumn*>(menu->GetContainer()->layout());
 }
 
-// The menu whose row carries `menu` as its submenu, or null for a menu of its own.
-Menu* ParentMenuOf(const Menu* menu)
-{
-    auto* row = qobject_cast<MenuItem*>(menu->parentWidget());
-    return row ? qobject_cast<Menu*>(row->window()) : nullptr;
-}
-
 }  // namespace
 
 Menu::Menu(QWidget* parent) : RoundShadowFrame(parent)
@@ -128,8 +121,7 @@ void Menu::DismissMenuTree()
 {
     // The whole menu goes, from the one the user opened down to its open submenus, each
     // as it goes on an outside press: no choice is reported.
-    Menu* root = this;
-    while (Menu* up = ParentMenuOf(root)) root = up;
+    Menu* root = RootMenuOf<MenuItem>(this);
     QList<QPointer<Menu>> menus;
     for (Menu* submenu : MenuParts<Menu>(root)) {
         if (submenu->isVisible()) menus.append(submenu);

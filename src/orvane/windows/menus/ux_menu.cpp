@@ -30,13 +30,6 @@ QLayout* RowsLayout(QScrollArea* area)
     return area->widget()->layout();
 }
 
-// The menu whose row carries `menu` as its submenu, or null for a menu of its own.
-UxMenu* ParentMenuOf(const UxMenu* menu)
-{
-    auto* row = qobject_cast<UxMenuItem*>(menu->parentWidget());
-    return row ? qobject_cast<UxMenu*>(row->window()) : nullptr;
-}
-
 }  // namespace
 
 UxMenu::UxMenu(QWidget* parent) : UxWindow(parent)
@@ -193,8 +186,7 @@ void UxMenu::HideMenuTree()
 {
     // The whole menu hides, from the one the user opened down to its open submenus, as
     // on an outside press: nothing is reported.
-    UxMenu* root = this;
-    while (UxMenu* up = ParentMenuOf(root)) root = up;
+    UxMenu* root = RootMenuOf<UxMenuItem>(this);
     for (UxMenu* submenu : MenuParts<UxMenu>(root)) submenu->hide();
     root->hide();
 }

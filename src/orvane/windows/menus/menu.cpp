@@ -23,7 +23,6 @@ namespace {
 // One wheel notch scrolls a cut menu by three rows of a MenuItem's height.
 constexpr int kWheelNotch = 120;
 constexpr int kRowsPerNotch = 3;
-constexpr int kRowHeight = 31;
 
 MenuColumn* ColumnOf(const Menu* menu)
 {
@@ -139,7 +138,7 @@ void Menu::wheelEvent(QWheelEvent* event)
         RoundShadowFrame::wheelEvent(event);
         return;
     }
-    column->ScrollBy(-event->angleDelta().y() * kRowsPerNotch * kRowHeight / kWheelNotch);
+    column->ScrollBy(-event->angleDelta().y() * kRowsPerNotch * kMenuRowHeight / kWheelNotch);
     event->accept();
 }
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr QSize kFormSize(400, 45);
 constexpr QSize kFormSpacerSize(191, 20);
-constexpr int kRowHeight = 31;
 constexpr QSize kLeftIconSize(16, 16);
 constexpr QSize kRightIconSize(12, 12);
 
@@ -75,7 +74,7 @@ MenuItem::MenuItem(QWidget* parent)
     : QFrame(parent), form_(std::make_unique<Form>()), click_route_(std::make_unique<ClickRoute>())
 {
     form_->Build(this);
-    setFixedHeight(kRowHeight);
+    setFixedHeight(kMenuRowHeight);
     setContentsMargins(QMargins());
     SetLeftIconVisible(false);
     SetLeftIconSize(kLeftIconSize);

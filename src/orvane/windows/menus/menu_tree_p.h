@@ -7,6 +7,9 @@
 
 namespace orvane {
 
+// The fixed height of a MenuItem row, which a cut Menu scrolls by.
+constexpr int kMenuRowHeight = 31;
+
 // Walks over the rows, separators and submenus of a menu, depth first in child order,
 // the way the item setters address them. Widgets that a menu has taken out and only
 // scheduled for deletion are skipped together with everything below them, so a search

@@ -1,11 +1,13 @@
 // The combo fields against a real window manager: the pointer opens each list, chooses
-// an entry, and a second press on the field only closes the list, as a person does it.
+// an entry, and a second press on the field only closes the list, as a person does it;
+// the keyboard browses and chooses in the open list.
 #include "support/desktop_driver.h"
 
 #include <orvane/input/combos/combo_line_edit.h>
 #include <orvane/input/combos/double_line_item_combo_line_edit.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -54,6 +56,8 @@ private slots:
     void secondPressOnTheFieldOnlyCloses();
     void nearTheBottomTheListOpensAbove_data();
     void nearTheBottomTheListOpensAbove();
+    void keyboard_data();
+    void keyboard();
 
 private:
     [[nodiscard]] bool ShowHost();
@@ -204,6 +208,46 @@ void TestDesktopCombos::nearTheBottomTheListOpensAbove()
     QVERIFY(DesktopDriver::ClickCentre(choices[1]));
     QTRY_VERIFY(!popup->isVisible());
     QCOMPARE(field->GetLineEdit()->text(), QStringLiteral("Two"));
+}
+
+void TestDesktopCombos::keyboard_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");  // the field's once the list has closed
+    QTest::newRow("single line: Escape") << 0 << "Escape"
+                                         << "One";
+    QTest::newRow("single line: Return") << 0 << "Return"
+                                         << "Two";
+    QTest::newRow("two lines: Escape") << 1 << "Escape"
+                                       << "One";
+    QTest::newRow("two lines: Return") << 1 << "Return"
+                                       << "Two";
+}
+
+// Opened by a click, the list has the keyboard: Down browses, Escape then chooses
+// nothing and Return the next entry, and the keyboard goes back to the field's window.
+void TestDesktopCombos::keyboard()
+{
+    QFETCH(int, which);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    // The press of the row before, on the same spot, must not make this one a double click.
+    QTest::qWait(QApplication::doubleClickInterval());
+    QVERIFY(ShowHost());
+    LineEdit* field = Field(which);
+    Popup* popup = PopupOf(which);
+
+    QVERIFY(Open(which));
+    QTRY_VERIFY(popup->isActiveWindow());
+    QVERIFY(DesktopDriver::Key("Down"));
+    QVERIFY(popup->isVisible());
+    QVERIFY(DesktopDriver::Key(key));
+
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(field->GetLineEdit()->text(), text);
+    QVERIFY(!field->GetRightButton1()->isChecked());
+    QTRY_VERIFY(host_->isActiveWindow());
 }
 
 QTEST_MAIN(TestDesktopCombos)

@@ -62,6 +62,7 @@ private slots:
     void init();
     void pickADayAndConfirm();
     void escapeLeavesTheFocusStateOn();
+    void theOpenPickerHasTheKeyboard();
     void closedByAnOutsidePressOneMorePressReopens();
 };
 
@@ -130,6 +131,26 @@ void TestDesktopDatePicker::escapeLeavesTheFocusStateOn()
     QTRY_COMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
     QVERIFY(DesktopDriver::ClickCentre(f.field));
     QTRY_VERIFY(picker->isVisible());
+}
+
+// Opened by a click, the picker has the keyboard before any click inside it: Escape
+// closes it without a choice, and the keyboard goes back to the host.
+void TestDesktopDatePicker::theOpenPickerHasTheKeyboard()
+{
+    FieldInHost f;
+    f.field->SetDate(kShownDate);
+    QVERIFY(f.Show());
+    QSignalSpy changed(f.field, &DateEditWidget::sgnDateChanged);
+    DatePicker* picker = f.ClickToOpen();
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isActiveWindow());
+
+    QVERIFY(DesktopDriver::Key(QStringLiteral("Escape")));
+    QTRY_VERIFY(!picker->isVisible());
+    QCOMPARE(f.field->GetLineEdit()->text(), QStringLiteral("2021/03/05"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("true"));
+    QTRY_VERIFY(f.host.isActiveWindow());
 }
 
 void TestDesktopDatePicker::closedByAnOutsidePressOneMorePressReopens()

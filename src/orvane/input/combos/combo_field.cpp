@@ -54,6 +54,9 @@ void OpenComboPopup(LineEdit* field, RoundShadowFrame* popup, int y)
     MovePopup(field, popup, y);
     popup->show();
     MovePopup(field, popup, y);
+    // The keyboard goes to the list, so that the arrows, Space, Return and Escape work it:
+    // a window manager does not activate a tool window by itself.
+    if (popup->isVisible()) popup->activateWindow();
 }
 
 void UpdateFocusAfterPopupClosed(LineEdit* field, RoundShadowFrame* popup)

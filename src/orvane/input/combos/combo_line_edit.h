@@ -28,9 +28,10 @@ namespace orvane {
 // it, and a field hidden or disabled while it is open (itself, or a page or window
 // around it) closes it, as without a choice.
 //
-// The keyboard, in the open popup: the focus starts on the checked entry; Up and Down
-// move it and choose nothing; Space, Return or Enter choose the focused entry; Escape
-// closes the popup without a choice.
+// The keyboard: the open popup takes it (its window is activated), with the focus on
+// the checked entry; Up and Down move it and choose nothing; Space, Return or Enter
+// choose the focused entry; Escape closes the popup without a choice. Once the popup
+// closes, the keyboard goes back to the field's window.
 //
 // The focus state ("uFocus", see LineEdit) after the popup closes: a press elsewhere
 // that closed it turns the state off, although the popup takes that press before the

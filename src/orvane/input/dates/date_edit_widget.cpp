@@ -169,6 +169,9 @@ void DateEditWidget::popupCalendar()
                                QMargins(shadow, shadow, shadow, shadow))
                      .pos);
     picker->show();
+    // The keyboard goes to the picker, so that Escape and Tab work it: a window manager
+    // does not activate a tool window by itself.
+    if (picker->isVisible()) picker->activateWindow();
 }
 
 }  // namespace orvane

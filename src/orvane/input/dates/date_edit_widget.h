@@ -22,6 +22,9 @@ class DatePicker;
 // would have overlapped its top, and where neither has room it is moved onto the
 // screen.
 //
+// The open picker takes the keyboard (its window is activated): Escape closes it, and
+// Tab reaches its buttons and its calendar.
+//
 // The picker opens only for a visible, enabled field, and closes, as without a choice
 // (the focus state goes off), when the field is hidden or disabled, itself or through
 // a page or window around it.

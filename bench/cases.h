@@ -15,5 +15,6 @@ void BenchSetText(Report& report);
 void BenchLinkSetText(Report& report);
 void BenchLightToDark(Report& report);
 void BenchDelegates(Report& report);
+void BenchMenus(Report& report);
 
 }  // namespace bench

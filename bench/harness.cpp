@@ -94,6 +94,13 @@ void Report::AddMemory(const QString& name, const Medians& medians, double bar)
     Add(name, Megabytes(medians.ours), Megabytes(medians.qt), medians.ours / medians.qt, bar);
 }
 
+void Report::AddTimeWithoutBar(const QString& name, const Medians& medians)
+{
+    PrintLine(name, Duration(medians.ours), Duration(medians.qt),
+              QStringLiteral("%1 x").arg(medians.ours / medians.qt, 0, 'f', 2), QStringLiteral("-"),
+              QString());
+}
+
 bool Report::AllMet() const
 {
     return all_met_;

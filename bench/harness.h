@@ -45,6 +45,8 @@ public:
     // `bar`: the highest ratio ours / Qt that passes.
     void AddTime(const QString& name, const Medians& medians, double bar);
     void AddMemory(const QString& name, const Medians& medians, double bar);
+    // A ratio recorded for the reader, which no bar judges.
+    void AddTimeWithoutBar(const QString& name, const Medians& medians);
     bool AllMet() const;
 
 private:

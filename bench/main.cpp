@@ -44,5 +44,6 @@ int main(int argc, char** argv)
     bench::BenchLinkSetText(report);
     bench::BenchLightToDark(report);
     bench::BenchDelegates(report);
+    bench::BenchMenus(report);
     return report.AllMet() ? 0 : 1;
 }

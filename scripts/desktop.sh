@@ -71,7 +71,9 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 : >"$XAUTHORITY"
 xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
 
-Xvfb -displayfd 3 -screen 0 "$screen_size" -nolisten tcp -auth "$XAUTHORITY" \
+# -noreset: an X server resets itself when its last client leaves, and a client that
+# connects during the reset (the window manager, right after the probe below) is refused.
+Xvfb -displayfd 3 -screen 0 "$screen_size" -nolisten tcp -noreset -auth "$XAUTHORITY" \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 # Xvfb writes the display number, then a newline, once it accepts connections.
@@ -83,10 +85,24 @@ wait_for Xvfb "${pids[0]}" xdpyinfo
 # The system's configuration, not whatever a user keeps in their home folder.
 openbox_args=(--sm-disable)
 [[ -f /etc/xdg/openbox/rc.xml ]] && openbox_args+=(--config-file /etc/xdg/openbox/rc.xml)
-openbox "${openbox_args[@]}" >"$work/openbox.log" 2>&1 &
-pids+=($!)
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for openbox "${pids[1]}" wm_up
+# A window manager that leaves before it is up (seen now and then on a busy machine) is
+# started again, a few times at most.
+readonly wm_tries=3
+for ((try = 1; ; try++)); do
+    openbox "${openbox_args[@]}" >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    if ((try < wm_tries)); then
+        deadline=$((SECONDS + start_limit_s))
+        until wm_up >/dev/null 2>&1 || ! kill -0 "$wm_pid" 2>/dev/null || ((SECONDS >= deadline)); do
+            sleep "$poll_step_s"
+        done
+        kill -0 "$wm_pid" 2>/dev/null || { wait "$wm_pid" 2>/dev/null || true; continue; }
+    fi
+    pids+=("$wm_pid")
+    wait_for openbox "$wm_pid" wm_up
+    break
+done
 
 xcompmgr >"$work/xcompmgr.log" 2>&1 &
 pids+=($!)

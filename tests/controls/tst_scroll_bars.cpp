@@ -95,6 +95,8 @@ private slots:
     void userWheelOverTheContent();
     void wheelThatMovedNothingLeavesNoTrace();
     void addedWidgetsFormOneCentredColumn();
+    void scrollToWidgetBringsItIntoView();
+    void widgetScrolledToStaysInViewUntilTheUserScrolls();
     void removedAndDestroyedWidgetsAreForgotten();
     void hiddenScrollStaysHidden();
     void baseWidgetReportsResizes();
@@ -520,6 +522,8 @@ void ScrollBarsTest::wheelMovesTheContentInFixedSteps()
 
 namespace {
 
+enum class Disabled { Nothing, Container, Window };
+
 // A column of ten 100 px widgets, 200 x 200, at the top of a host's own scroll area whose
 // content is much taller.
 struct HostedColumn {
@@ -564,6 +568,8 @@ void WheelAsUser(QWidget* widget, int angle)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Disabled)
+
 void ScrollBarsTest::userWheelOverTheContent_data()
 {
     QTest::addColumn<bool>("laid_out");
@@ -572,13 +578,24 @@ void ScrollBarsTest::userWheelOverTheContent_data()
     QTest::addColumn<int>("expected");  // the content's scroll after one notch forward
     QTest::addColumn<bool>("host_scrolls");
     QTest::addColumn<bool>("over_the_bar");  // over the overlay bar rather than the content
+    QTest::addColumn<Disabled>("disabled");
 
-    QTest::newRow("default step") << false << 0 << false << 310 << false << false;
-    QTest::newRow("step 10") << false << 10 << false << 50 << false << false;
-    QTest::newRow("row or column form, default step") << true << 0 << false << 310 << false << false;
-    QTest::newRow("at the end, the host's area takes it") << false << 0 << true << -1 << true << false;
-    QTest::newRow("over the overlay bar") << true << 0 << false << 310 << false << true;
-    QTest::newRow("over the overlay bar at the end") << true << 0 << true << -1 << true << true;
+    QTest::newRow("default step") << false << 0 << false << 310 << false << false << Disabled::Nothing;
+    QTest::newRow("step 10") << false << 10 << false << 50 << false << false << Disabled::Nothing;
+    QTest::newRow("row or column form, default step")
+        << true << 0 << false << 310 << false << false << Disabled::Nothing;
+    QTest::newRow("at the end, the host's area takes it")
+        << false << 0 << true << -1 << true << false << Disabled::Nothing;
+    QTest::newRow("over the overlay bar") << true << 0 << false << 310 << false << true << Disabled::Nothing;
+    QTest::newRow("over the overlay bar at the end")
+        << true << 0 << true << -1 << true << true << Disabled::Nothing;
+    // A disabled container passes the turn on, as any disabled widget does.
+    QTest::newRow("container disabled") << false << 0 << false << 0 << true << false << Disabled::Container;
+    QTest::newRow("row or column form disabled")
+        << true << 0 << false << 0 << true << false << Disabled::Container;
+    QTest::newRow("window disabled") << false << 0 << false << 0 << false << false << Disabled::Window;
+    QTest::newRow("row or column form, window disabled")
+        << true << 0 << false << 0 << false << false << Disabled::Window;
 }
 
 void ScrollBarsTest::userWheelOverTheContent()
@@ -589,6 +606,7 @@ void ScrollBarsTest::userWheelOverTheContent()
     QFETCH(int, expected);
     QFETCH(bool, host_scrolls);
     QFETCH(bool, over_the_bar);
+    QFETCH(Disabled, disabled);
 
     HostedColumn hosted(laid_out);
     QVERIFY(QTest::qWaitForWindowExposed(&hosted.window));
@@ -606,6 +624,8 @@ void ScrollBarsTest::userWheelOverTheContent()
         target = hosted.container->findChild<ScrollBar*>();
         QTRY_VERIFY(target->isVisible());
     }
+    if (disabled == Disabled::Container) hosted.container->setEnabled(false);
+    if (disabled == Disabled::Window) hosted.window.setEnabled(false);
     WheelAsUser(target, -120);
     QCOMPARE(native->value(), expected);
     QCOMPARE(hosted.host_bar->value() > 0, host_scrolls);
@@ -631,6 +651,63 @@ void ScrollBarsTest::wheelThatMovedNothingLeavesNoTrace()
 
     WheelAsUser(container, -120);
     QCOMPARE(native->value(), 310);
+}
+
+void ScrollBarsTest::scrollToWidgetBringsItIntoView()
+{
+    Column column;
+    QVERIFY(QTest::qWaitForWindowExposed(&column.container));
+    QScrollBar* native = column.container.GetScrollArea()->verticalScrollBar();
+    QTRY_VERIFY(native->maximum() > 400);
+    const auto top_in_view = [&](int row) { return column.widgets.at(row)->y() + column.Content()->y(); };
+
+    // Below the view: its bottom edge comes up to the view's, with the margin.
+    column.container.ScrollToWidget(column.widgets.at(5), 0, 10);
+    QCOMPARE(top_in_view(5), 200 - 100 - 10);
+    // Wholly visible already: nothing moves.
+    const int value = native->value();
+    column.container.ScrollToWidget(column.widgets.at(5), 0, 50);
+    QCOMPARE(native->value(), value);
+    // Above the view: its top edge goes down to the view's.
+    column.container.ScrollToWidget(column.widgets.at(1), 0, 10);
+    QCOMPARE(top_in_view(1), 10);
+    // Hidden in the content: no place to show.
+    column.widgets.at(8)->hide();
+    column.container.ScrollToWidget(column.widgets.at(8), 0, 0);
+    QCOMPARE(top_in_view(1), 10);
+    // Outside the content: ignored.
+    QWidget stranger;
+    column.container.ScrollToWidget(&stranger, 0, 0);
+    column.container.ScrollToWidget(nullptr, 0, 0);
+    QCOMPARE(top_in_view(1), 10);
+}
+
+void ScrollBarsTest::widgetScrolledToStaysInViewUntilTheUserScrolls()
+{
+    Column column;
+    QVERIFY(QTest::qWaitForWindowExposed(&column.container));
+    QScrollBar* native = column.container.GetScrollArea()->verticalScrollBar();
+    QTRY_VERIFY(native->maximum() > 400);
+    const auto top_in_view = [&](int row) { return column.widgets.at(row)->y() + column.Content()->y(); };
+    column.container.ScrollToWidget(column.widgets.at(5), 0, 0);
+    QCOMPARE(top_in_view(5), 100);
+
+    // Shorter, the container keeps the row in view.
+    column.container.resize(200, 150);
+    QTRY_COMPARE(top_in_view(5), 50);
+
+    // The user pages up with the keys: from then on a resize leaves the content alone.
+    column.container.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&column.container));
+    column.container.GetScrollArea()->setFocus();
+    QTRY_VERIFY(column.container.GetScrollArea()->hasFocus());
+    const int before = native->value();
+    QTest::keyClick(column.container.windowHandle(), Qt::Key_PageUp);
+    QVERIFY(native->value() < before);
+    const int paged = native->value();
+    column.container.resize(200, 120);
+    QTest::qWait(20);
+    QCOMPARE(native->value(), paged);
 }
 
 void ScrollBarsTest::addedWidgetsFormOneCentredColumn()

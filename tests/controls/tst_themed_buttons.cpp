@@ -6,7 +6,9 @@
 
 #include <QCursor>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QSvgWidget>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,11 +28,16 @@ const QString kTooltip = QStringLiteral("Send the file");
 constexpr int kShortDelay = 50;
 constexpr int kTipSpacing = 10;
 
+// Where a window stands when nothing asks otherwise: the tip above its button has room.
+const QPoint kWindowPos(100, 200);
+// The tip's outer margin, in which its carets sit around the body.
+const QMargins kTipMargins(6, 6, 6, 6);
+
 // A window holding one button at (20, 40), with room around it to move the pointer to.
 struct ButtonWindow {
-    explicit ButtonWindow(UxButton* button) : button(button)
+    explicit ButtonWindow(UxButton* button, const QPoint& pos = kWindowPos) : button(button)
     {
-        window.resize(300, 200);
+        window.setGeometry(QRect(pos, QSize(300, 200)));
         button->setParent(&window);
         button->setGeometry(20, 40, 120, 30);
         window.show();
@@ -69,6 +76,23 @@ bool TipShown()
     return tip->isVisible() && qFuzzyCompare(tip->windowOpacity(), 1.0);
 }
 
+// The one caret the tip shows: 'U' on its top edge, 'D' on its bottom edge, '?' for any
+// other count.
+QChar ShownCaret(QWidget* tip)
+{
+    QChar shown = QLatin1Char('?');
+    int count = 0;
+    for (QWidget* caret : tip->findChildren<QSvgWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!caret->isVisibleTo(tip)) continue;
+        ++count;
+        if (caret->y() == 0)
+            shown = QLatin1Char('U');
+        else if (caret->geometry().bottom() == tip->height() - 1)
+            shown = QLatin1Char('D');
+    }
+    return count == 1 ? shown : QLatin1Char('?');
+}
+
 }  // namespace
 
 class TestThemedButtons : public QObject {
@@ -82,6 +106,8 @@ private slots:
     void neutralColorTypeFollowsSwitches();
 
     void tooltipShowsAboveAfterDelay();
+    void tooltipStaysOnTheScreen_data();
+    void tooltipStaysOnTheScreen();
     void tooltipNotShownWhenLeftEarly();
     void tooltipDelayCountsFromLastEnter();
     void pressHidesTooltip();
@@ -100,6 +126,7 @@ void TestThemedButtons::init()
 
 void TestThemedButtons::cleanup()
 {
+    qApp->setLayoutDirection(Qt::LeftToRight);
     UxArrowTip::GetInstance()->hide();
     StyleManager::GetInstance()->SetColorTypes(StyleManager::BaseColorBCNB, StyleManager::NeutralColorLight);
 }
@@ -178,6 +205,70 @@ void TestThemedButtons::tooltipShowsAboveAfterDelay()
 
     w.Leave();
     QVERIFY(!tip->isVisible());
+}
+
+void TestThemedButtons::tooltipStaysOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("windowPos");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("below");
+    // The button is at (20, 40) in its window: these put it at the screen's edges.
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString long_text = QStringLiteral("Send the file to everyone in this conversation, now");
+    const QPoint top_edge(a.center().x() - 80, a.top() - 40);
+    const QPoint top_left(a.left() - 20, a.top() - 40);
+    const QPoint top_right(a.right() + 1 - 140, a.top() - 40);
+    const QPoint bottom_edge(a.center().x() - 80, a.bottom() + 1 - 70);
+    for (bool rtl : {false, true}) {
+        const char* suffix = rtl ? ", right to left" : "";
+        QTest::addRow("middle%s", suffix) << kWindowPos << kTooltip << rtl << false;
+        QTest::addRow("top edge%s", suffix) << top_edge << kTooltip << rtl << true;
+        QTest::addRow("top-left corner%s", suffix) << top_left << long_text << rtl << true;
+        QTest::addRow("top-right corner%s", suffix) << top_right << long_text << rtl << true;
+        QTest::addRow("bottom edge%s", suffix) << bottom_edge << long_text << rtl << false;
+    }
+}
+
+// A toolbar button of a maximised window: the tip above it would be off the screen, so
+// it opens below, pointing up at the button; one that would stick out sideways is moved
+// inside. Wherever it goes it does not cover the button.
+void TestThemedButtons::tooltipStaysOnTheScreen()
+{
+    QFETCH(QPoint, windowPos);
+    QFETCH(QString, text);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, below);
+    if (rightToLeft) qApp->setLayoutDirection(Qt::RightToLeft);
+    auto* button = new UxButton;
+    button->SetTooltipText(text);
+    button->SetShowTooltipDelay(kShortDelay);
+    ButtonWindow w(button, windowPos);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+
+    w.Enter();
+    QTRY_VERIFY(TipShown());
+    UxArrowTip* tip = UxArrowTip::GetInstance();
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect body = tip->geometry().marginsRemoved(kTipMargins);
+    const QRect target(button->mapToGlobal(QPoint(0, 0)), button->size());
+    QVERIFY2(a.contains(body), qPrintable(QStringLiteral("body at (%1, %2, %3 x %4)")
+                                              .arg(body.x())
+                                              .arg(body.y())
+                                              .arg(body.width())
+                                              .arg(body.height())));
+    if (below) {
+        QCOMPARE(tip->y(), target.bottom() + 1 + kTipSpacing);
+        QCOMPARE(ShownCaret(tip), QLatin1Char('U'));
+    } else {
+        QCOMPARE(tip->y(), target.top() - tip->height() - kTipSpacing);
+        QCOMPARE(ShownCaret(tip), QLatin1Char('D'));
+    }
+    // Centred on the button where that keeps the body on the screen.
+    const int centred = target.x() + target.width() / 2 - tip->width() / 2;
+    const bool centred_fits = centred + kTipMargins.left() >= a.left() &&
+                              centred + tip->width() - kTipMargins.right() - 1 <= a.right();
+    if (centred_fits) QCOMPARE(tip->x(), centred);
 }
 
 void TestThemedButtons::tooltipNotShownWhenLeftEarly()

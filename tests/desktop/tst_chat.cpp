@@ -15,6 +15,8 @@
 #include <QTextImageFormat>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using orvane::RichEdit;
 
 namespace {
@@ -57,12 +59,19 @@ bool Type(const QString& text)
     return DesktopDriver::Xdotool({"type", "--delay", QString::number(kTypingDelayMs), text});
 }
 
-// The host's member list: a typed "@" offers Ann, whose mention goes in its place.
+// The host's member list: the first typed "@" offers Ann, whose mention goes in its
+// place. Once only, so that an undo that gives the "@" back leaves it there.
 void OfferMention(RichEdit* input)
 {
+    auto offered = std::make_shared<bool>(false);
     QObject::connect(
         input, &RichEdit::SignalPreviousCharacterIsAt, input,
-        [input]() { input->InsertAtText("42", "Ann", true); }, Qt::QueuedConnection);
+        [input, offered]() {
+            if (*offered) return;
+            *offered = true;
+            input->InsertAtText("42", "Ann", true);
+        },
+        Qt::QueuedConnection);
 }
 
 // Shows the window and clicks the editor, which then has the keyboard.
@@ -114,7 +123,18 @@ void TestDesktopChat::typeMentionPasteAndSend()
 
     QVERIFY(ShowAndFocus(&window, input));
 
+    // Undo takes back a typed word, and a picked mention gives the typed "@" back; redo
+    // (Ctrl+Shift+Z, which this desktop's key bindings give Qt's editors) puts the mention
+    // in again.
+    QVERIFY(Type("draft"));
+    QTRY_COMPARE(input->toPlainText(), QString("draft"));
+    QVERIFY(DesktopDriver::Key("ctrl+z"));
+    QTRY_VERIFY(input->toPlainText().isEmpty());
     QVERIFY(Type("hi @"));
+    QTRY_COMPARE(input->toPlainText(), QString("hi @Ann "));
+    QVERIFY(DesktopDriver::Key("ctrl+z"));
+    QTRY_COMPARE(TextEntries(input), QStringList{"|hi @"});
+    QVERIFY(DesktopDriver::Key("ctrl+shift+z"));
     QTRY_COMPARE(input->toPlainText(), QString("hi @Ann "));
     QVERIFY(Type("ok "));
     QGuiApplication::clipboard()->setText("see " + kLink + " now");

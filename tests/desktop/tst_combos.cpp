@@ -6,9 +6,11 @@
 #include <orvane/input/combos/double_line_item_combo_line_edit.h>
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -50,6 +52,8 @@ private slots:
     void choosing();
     void secondPressOnTheFieldOnlyCloses_data();
     void secondPressOnTheFieldOnlyCloses();
+    void nearTheBottomTheListOpensAbove_data();
+    void nearTheBottomTheListOpensAbove();
 
 private:
     [[nodiscard]] bool ShowHost();
@@ -167,6 +171,39 @@ void TestDesktopCombos::secondPressOnTheFieldOnlyCloses()
     QVERIFY(!popup->isVisible());
     QVERIFY(!field->GetRightButton1()->isChecked());
     QCOMPARE(field->GetLineEdit()->text(), QStringLiteral("One"));
+}
+
+void TestDesktopCombos::nearTheBottomTheListOpensAbove_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("single line") << 0;
+    QTest::newRow("two lines") << 1;
+}
+
+void TestDesktopCombos::nearTheBottomTheListOpensAbove()
+{
+    QFETCH(int, which);
+    LineEdit* field = Field(which);
+    Popup* popup = PopupOf(which);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // The fields' row a little above the bottom of the screen: no room for a list below.
+    host_->move(kHostGeometry.left(), available.bottom() - kComboGeometry.bottom() - 20);
+    QVERIFY(ShowHost());
+    const QRect field_rect(field->mapToGlobal(QPoint(0, 0)), field->size());
+    QVERIFY(field_rect.bottom() > available.bottom() - 60);
+
+    QVERIFY(Open(which));
+    QRect placed;
+    QVERIFY(DesktopDriver::WindowGeometry(popup, &placed));
+    const int s = popup->GetShadowWidth();
+    const QRect body = placed.marginsRemoved(QMargins(s, s, s, s));
+    QVERIFY(available.contains(body));
+    QVERIFY(body.bottom() < field_rect.top());
+
+    const QList<QAbstractButton*> choices = popup->findChildren<QAbstractButton*>();
+    QVERIFY(DesktopDriver::ClickCentre(choices[1]));
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(field->GetLineEdit()->text(), QStringLiteral("Two"));
 }
 
 QTEST_MAIN(TestDesktopCombos)

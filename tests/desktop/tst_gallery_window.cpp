@@ -1,10 +1,23 @@
 // The themed window under a compositor: its shadow margin is translucent, so the screen
 // shows the desktop through it, darkened near the body, and the body's rounded corners
 // let the desktop show past them. A window drawn without an alpha channel shows black
-// there instead.
+// there instead. And the gallery's own window, maximised, as a user meets its pages.
 #include "support/desktop_driver.h"
+#ifdef ORVANE_WITH_GALLERY
+#include "gallery_page.h"
+#include "gallery_window.h"
+#include "page_registry.h"
+#endif
 
+#include <orvane/application/init_components.h>
+#include <orvane/input/dates/calendar_widget.h>
+#include <orvane/input/dates/date_edit_widget.h>
+#include <orvane/input/dates/date_picker.h>
+#include <orvane/look/skin_manager.h>
 #include <orvane/windows/windows/ux_window.h>
+
+#include <QApplication>
+#include <QPushButton>
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -38,8 +51,16 @@ int Grey(const QImage& screen, const QPoint& point)
 class GalleryWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void shadowAndCornersShowTheDesktop();
+    void dateFieldNearTheTopOpensItsPickerOnTheScreen();
 };
+
+void GalleryWindowTest::initTestCase()
+{
+    orvane::InitComponents(orvane::ComponentEngineContext());
+    qApp->setStyleSheet(orvane::SkinManager::GetInstance()->GetSkin());
+}
 
 void GalleryWindowTest::shadowAndCornersShowTheDesktop()
 {
@@ -80,6 +101,49 @@ void GalleryWindowTest::shadowAndCornersShowTheDesktop()
                                 .arg(grey)
                                 .arg(desktop)));
     }
+}
+
+void GalleryWindowTest::dateFieldNearTheTopOpensItsPickerOnTheScreen()
+{
+#ifndef ORVANE_WITH_GALLERY
+    QSKIP("built without the gallery");
+#else
+    QVERIFY(DesktopDriver::MovePointer({0, 0}));
+    gallery::GalleryWindow window;
+    int date_page = -1;
+    for (int i = 0; i < gallery::Pages().size(); ++i)
+        if (qstrcmp(gallery::Pages()[i].id, "date-picker") == 0) date_page = i;
+    QVERIFY(date_page >= 0);
+    QWidget* page = window.ShowPage(date_page);
+    window.ShowMaximized();
+    QVERIFY(DesktopDriver::WaitForPlaced(&window));
+    const QRect available = window.screen()->availableGeometry();
+
+    // The page's first field, the empty one.
+    orvane::DateEditWidget* field = page->findChild<orvane::DateEditWidget*>();
+    QVERIFY(field);
+    QTRY_VERIFY(field->isVisible());
+    const QPoint corner = field->mapToGlobal(QPoint(0, 0));
+    QVERIFY(DesktopDriver::ClickCentre(field));
+    orvane::DatePicker* picker = nullptr;
+    QTRY_VERIFY((picker = field->findChild<orvane::DatePicker*>()) && picker->isVisible());
+    QVERIFY(DesktopDriver::WaitForPlaced(picker));
+    // Near the top, so that the picker has no room above the field.
+    QVERIFY2(corner.y() - available.top() < picker->height(), "the field is not near the top");
+
+    QRect placed;
+    QVERIFY(DesktopDriver::WindowGeometry(picker, &placed));
+    const int s = picker->GetShadowWidth();
+    QVERIFY2(available.contains(placed.marginsRemoved(QMargins(s, s, s, s))),
+             qPrintable(QStringLiteral("picker at (%1, %2)").arg(placed.x()).arg(placed.y())));
+
+    // The month can be changed from its navigation row.
+    auto* calendar = picker->findChild<orvane::CalendarWidget*>();
+    const int month = calendar->monthShown();
+    QVERIFY(DesktopDriver::ClickCentre(picker->findChild<QPushButton*>(QStringLiteral("pre_month_btn_"))));
+    QTRY_COMPARE(calendar->monthShown(), month == 1 ? 12 : month - 1);
+    QVERIFY(picker->isVisible());
+#endif
 }
 
 QTEST_MAIN(GalleryWindowTest)

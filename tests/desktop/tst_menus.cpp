@@ -7,6 +7,9 @@
 #include <orvane/windows/menus/ux_menu.h>
 #include <orvane/windows/menus/ux_menu_item.h>
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,6 +129,9 @@ private slots:
     void walkIntoTheSubmenuAndChoose();
     void themedWalkIntoTheSubmenuAndChoose();
     void outsidePressDismissesBoth();
+    void escapeClosesEitherMenuWithItsSubmenu_data();
+    void escapeClosesEitherMenuWithItsSubmenu();
+    void openedAtTheScreensCornerBothLieOnIt();
 
 private:
     std::unique_ptr<QWidget> host_;
@@ -226,6 +232,57 @@ void TestDesktopMenus::outsidePressDismissesBoth()
     QTRY_VERIFY(!themed.menu->isVisible());
     QCOMPARE(will_close.count(), 1);
     QCOMPARE(closed.count(), 0);
+}
+
+void TestDesktopMenus::escapeClosesEitherMenuWithItsSubmenu_data()
+{
+    QTest::addColumn<bool>("themed");
+    QTest::newRow("fixed colour") << false;
+    QTest::newRow("themed") << true;
+}
+
+void TestDesktopMenus::escapeClosesEitherMenuWithItsSubmenu()
+{
+    // The submenu open; Escape from the keyboard.
+    QFETCH(bool, themed);
+    FixedMenu fixed;
+    ThemedMenu ux;
+    const QPoint at = host_->geometry().topLeft() + kMenuOffset;
+    QWidget* menu = themed ? static_cast<QWidget*>(ux.menu.get()) : fixed.menu.get();
+    QWidget* submenu = themed ? static_cast<QWidget*>(ux.submenu) : fixed.submenu;
+    QWidget* parent_row = themed ? static_cast<QWidget*>(ux.parent_row) : fixed.parent_row;
+    if (themed) {
+        ux.ShowAt(at);
+    } else {
+        QVERIFY(fixed.ShowAt(at));
+    }
+    QVERIFY(Placed(menu));
+    QVERIFY(DesktopDriver::MovePointer(CentreOf(parent_row)));
+    QTRY_VERIFY(submenu->isVisible());
+    QVERIFY(Placed(submenu));
+    // The keyboard stays with the host, as the menus are tool windows: Escape reaches
+    // them through the application.
+    host_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), host_.get());
+
+    QVERIFY(DesktopDriver::Key(QStringLiteral("Escape")));
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(!submenu->isVisible());
+}
+
+void TestDesktopMenus::openedAtTheScreensCornerBothLieOnIt()
+{
+    FixedMenu fixed;
+    ThemedMenu ux;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner = available.bottomRight() - QPoint(4, 4);
+    fixed.menu->move(corner);
+    fixed.menu->show();
+    QVERIFY(Placed(fixed.menu.get()));
+    QVERIFY(available.contains(fixed.menu->geometry().marginsRemoved(fixed.menu->GetShadowWidths())));
+    ux.ShowAt(corner);
+    QVERIFY(Placed(ux.menu.get()));
+    QVERIFY(available.contains(ux.menu->GetContentFrame()->geometry().translated(ux.menu->pos())));
 }
 
 QTEST_MAIN(TestDesktopMenus)

@@ -1,5 +1,6 @@
 // The two drop-down selectors on a real desktop: a person clicks the selector, a row of
-// its list, and the open selector again.
+// its list, and the open selector again; browses the list with the keyboard; and opens
+// it from a window at the bottom of the screen.
 #include "support/desktop_driver.h"
 
 #include <orvane/controls/labels/label.h>
@@ -11,6 +12,7 @@
 #include <orvane/views/popups/ux_list_view_popup.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,8 +44,27 @@ private slots:
     void cleanup();
     void chooseAndReclose_data();
     void chooseAndReclose();
+    void keyboard_data();
+    void keyboard();
+    void opensAboveAtTheBottom_data();
+    void opensAboveAtTheBottom();
 
 private:
+    QPushButton* Button(bool themed) const
+    {
+        return themed ? static_cast<QPushButton*>(themed_) : static_cast<QPushButton*>(select_);
+    }
+    QWidget* Popup(bool themed) const
+    {
+        return themed ? static_cast<QWidget*>(themed_->GetListViewPopup())
+                      : static_cast<QWidget*>(select_->GetPopup());
+    }
+    int ChosenId(bool themed) const
+    {
+        return themed ? themed_->GetSelectedItemData(UxSelectorButton::kItemIdRole).toInt()
+                      : select_->GetSelectedItemEnum();
+    }
+
     std::unique_ptr<QWidget> host_;
     UxSelectorButton* themed_ = nullptr;
     Select* select_ = nullptr;
@@ -116,6 +137,81 @@ void TestDesktopSelectors::chooseAndReclose()
     QCoreApplication::processEvents();
     QVERIFY(!popup->isVisible());
     QVERIFY(!button->isChecked());
+}
+
+void TestDesktopSelectors::keyboard_data()
+{
+    chooseAndReclose_data();
+}
+
+// Opened by a click, browsed with Down and left with Escape: nothing is chosen and the
+// keyboard is back on the selector; Down and Return then choose the next row.
+void TestDesktopSelectors::keyboard()
+{
+    QFETCH(bool, themed);
+    QPushButton* button = Button(themed);
+    QWidget* popup = Popup(themed);
+    themed ? themed_->SetItemSelected(kChosenId) : select_->SetItemSelected(kChosenId);
+    QSignalSpy selected(button, SIGNAL(SignalItemSelected(int)));
+
+    QVERIFY(DesktopDriver::ClickCentre(button));
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(DesktopDriver::WaitForPlaced(popup));
+    QTRY_VERIFY(popup->isActiveWindow());
+    QVERIFY(DesktopDriver::Key("Down"));
+    QVERIFY(DesktopDriver::Key("Escape"));
+
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(!button->isChecked());
+    QCOMPARE(ChosenId(themed), kChosenId);
+    QTRY_VERIFY(button->hasFocus());
+
+    QVERIFY(DesktopDriver::Key("space"));
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(DesktopDriver::WaitForPlaced(popup));
+    QTRY_VERIFY(popup->isActiveWindow());
+    QVERIFY(DesktopDriver::Key("Down"));
+    QVERIFY(DesktopDriver::Key("Return"));
+
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), kItems.at(kChosenRow + 1).first);
+    QCOMPARE(ChosenId(themed), kItems.at(kChosenRow + 1).first);
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(!button->isChecked());
+    QTRY_VERIFY(button->hasFocus());
+}
+
+void TestDesktopSelectors::opensAboveAtTheBottom_data()
+{
+    chooseAndReclose_data();
+}
+
+// The window stands where the window manager puts it: at the bottom of the screen the
+// list opens above the selector, wholly on the screen.
+void TestDesktopSelectors::opensAboveAtTheBottom()
+{
+    QFETCH(bool, themed);
+    const QRect available = host_->screen()->availableGeometry();
+    host_->move(host_->x(), available.bottom() - host_->frameGeometry().height() + 1);
+    QVERIFY(DesktopDriver::WaitForPlaced(host_.get()));
+    QPushButton* button = Button(themed);
+    button->move(button->x(), host_->height() - button->height() - 4);
+    QWidget* popup = Popup(themed);
+
+    QVERIFY(DesktopDriver::ClickCentre(button));
+
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(DesktopDriver::WaitForPlaced(popup));
+    QRect frame;
+    QVERIFY(DesktopDriver::WindowGeometry(popup, &frame));
+    const QRect body = frame.marginsRemoved(themed ? themed_->GetListViewPopup()->GetShadowMargins()
+                                                   : select_->GetPopup()->GetShadowWidths());
+    const int button_top = button->mapToGlobal(QPoint(0, 0)).y();
+    QVERIFY2(available.contains(body) && body.bottom() < button_top,
+             qPrintable(QStringLiteral("list from %1 to %2, selector from %3")
+                            .arg(body.top())
+                            .arg(body.bottom())
+                            .arg(button_top)));
 }
 
 QTEST_MAIN(TestDesktopSelectors)

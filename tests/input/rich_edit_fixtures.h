@@ -12,8 +12,10 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QMimeData>
 #include <QPointer>
 #include <QScopedPointer>
@@ -122,6 +124,45 @@ inline void PutUrlsOnClipboard(const QList<QUrl>& urls)
     auto* data = new QMimeData;
     data->setUrls(urls);
     QApplication::clipboard()->setMimeData(data);
+}
+
+// An entry as its kind and every property, so that lists compare exactly and readably.
+inline QString PropertiesOf(const QTextCharFormat& entry)
+{
+    QStringList parts{QString::number(entry.objectType())};
+    const QMap<int, QVariant> properties = entry.properties();
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        parts << QStringLiteral("%1=%2").arg(QString::number(it.key()), it.value().toString());
+    return parts.join(QLatin1Char(' '));
+}
+
+inline QStringList Described(orvane::RichEdit* editor)
+{
+    QStringList described;
+    for (const QTextCharFormat& entry : Content(editor)) described << PropertiesOf(entry);
+    return described;
+}
+
+// A copy of what the clipboard holds, to drop it as a drag would carry it.
+inline QMimeData* CopyOfClipboard()
+{
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    auto* data = new QMimeData;
+    if (!clipboard) return data;
+    for (const QString& format : clipboard->formats()) data->setData(format, clipboard->data(format));
+    return data;
+}
+
+// Drags `data` onto the editor's viewport and drops it there, as a drop from anywhere.
+inline void Drop(orvane::RichEdit* editor, const QMimeData* data, const QPoint& point = QPoint(5, 5))
+{
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(point, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &enter);
+    QDragMoveEvent move(point, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &move);
+    QDropEvent drop(point, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &drop);
 }
 
 // The window with the editor under test, made anew for each test function, and a

@@ -6,11 +6,14 @@
 #include <orvane/input/combos/double_line_item_combo_line_edit.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -34,6 +37,7 @@ const QSize kItemSize(191, 32);
 const QSize kDoubleItemSize(191, 48);
 const QRect kWindowGeometry(50, 50, 400, 120);
 const QPoint kFieldPos(100, 40);
+const QPoint kOutsideWindows(3000, 3000);
 
 // The choice buttons of a popup, in list order.
 QList<QAbstractButton*> Choices(QWidget* popup)
@@ -94,6 +98,22 @@ struct Fixture {
     }
 
     bool Exposed() { return QTest::qWaitForWindowExposed(&window); }
+    // Moves the field's top-left corner to `global`, in a window over the whole screen.
+    void PutFieldAt(const QPoint& global)
+    {
+        window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        field->move(field->pos() + global - FieldRect().topLeft());
+    }
+    QRect FieldRect() const { return QRect(field->mapToGlobal(QPoint(0, 0)), field->size()); }
+    // The popup's body, inside its shadow, on the screen.
+    QRect Body() const
+    {
+        const int s = popup->GetShadowWidth();
+        return popup->geometry().marginsRemoved(QMargins(s, s, s, s));
+    }
+    // A key as the user presses it: to the focused widget of the popup's window.
+    void Key(Qt::Key key) { QTest::keyClick(popup->windowHandle(), key); }
+    QWidget* PopupFocus() const { return popup->focusWidget(); }
     QString Text() const { return field->GetLineEdit()->text(); }
     bool ArrowChecked() const { return field->GetRightButton1()->isChecked(); }
 
@@ -133,6 +153,7 @@ Q_DECLARE_METATYPE(Kind)
 class TestCombos : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void popupForms_data();
     void popupForms();
     void fieldSetUp_data();
@@ -152,12 +173,28 @@ private slots:
     void entryIdMinusOneIsReported();
     void placement_data();
     void placement();
+    void placementNearTheScreenEdges_data();
+    void placementNearTheScreenEdges();
+    void arrowsBrowseAndKeysChoose_data();
+    void arrowsBrowseAndKeysChoose();
+    void closesWithItsOwner_data();
+    void closesWithItsOwner();
+    void pressOnAnotherFieldEndsTheFocusState_data();
+    void pressOnAnotherFieldEndsTheFocusState();
+    void deletingTheFieldWhenItsListCloses_data();
+    void deletingTheFieldWhenItsListCloses();
     void pressOnTheFieldWhileOpenOnlyCloses_data();
     void pressOnTheFieldWhileOpenOnlyCloses();
     void deletingTheFieldFromItsUpdateSignal_data();
     void deletingTheFieldFromItsUpdateSignal();
     void deletingThePopupFromSelectComplete();
 };
+
+void TestCombos::init()
+{
+    // Off every window, so that the first move onto a new one enters it.
+    QCursor::setPos(kOutsideWindows);
+}
 
 void TestCombos::popupForms_data()
 {
@@ -488,6 +525,229 @@ void TestCombos::placement()
     QCOMPARE(f.popup->pos(), f.field->mapToGlobal(top_left));
 }
 
+void TestCombos::placementNearTheScreenEdges_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<bool>("from_left");
+    for (Kind kind : {Kind::SingleLine, Kind::DoubleLine}) {
+        const char* name = kind == Kind::SingleLine ? "single line" : "two lines";
+        QTest::addRow("%s: at the bottom, above", name) << kind << 200 << "bottom" << true << false;
+        QTest::addRow("%s: narrow at the left edge, from its left", name)
+            << kind << 60 << "left" << false << true;
+        QTest::addRow("%s: narrow in the bottom-left corner", name)
+            << kind << 60 << "bottom left" << true << true;
+        QTest::addRow("%s: at the top-right corner, as ever", name)
+            << kind << 200 << "top right" << false << false;
+    }
+}
+
+void TestCombos::placementNearTheScreenEdges()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, width);
+    QFETCH(QString, where);
+    QFETCH(bool, above);
+    QFETCH(bool, from_left);
+    Fixture f(kind, {1, 2, 3}, 1);
+    f.field->resize(width, kFieldSize.height());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const int bottom_y = available.bottom() - 40;
+    const int right_x = available.right() - width;
+    QPoint corner(available.left() + 300, available.top() + 100);
+    if (where == QLatin1String("bottom")) corner.setY(bottom_y);
+    if (where == QLatin1String("left")) corner.setX(available.left());
+    if (where == QLatin1String("bottom left")) corner = QPoint(available.left(), bottom_y);
+    if (where == QLatin1String("top right")) corner = QPoint(right_x, available.top());
+    f.PutFieldAt(corner);
+    QVERIFY(f.Exposed());
+    f.PutFieldAt(corner);
+    QCOMPARE(f.FieldRect().topLeft(), corner);
+
+    QVERIFY(f.Open());
+
+    const QRect field = f.FieldRect();
+    const QRect body = f.Body();
+    QVERIFY2(available.contains(body),
+             qPrintable(QStringLiteral("body at (%1, %2)").arg(body.x()).arg(body.y())));
+    QVERIFY(!body.intersects(field));
+    if (above) {
+        // Mirrored: as far above the field as it would lie below it.
+        if (kind == Kind::SingleLine)
+            QCOMPARE(body.bottom(), field.top() - 4 - 1);
+        else
+            QCOMPARE(f.popup->geometry().bottom(), field.top());
+    } else {
+        QVERIFY(body.top() > field.bottom());
+    }
+    if (from_left)
+        QCOMPARE(body.left(), field.left());
+    else
+        QCOMPARE(body.right(), field.right() - 1);  // as the field's rect().right() places it
+}
+
+void TestCombos::arrowsBrowseAndKeysChoose_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("chosen");  // -1: nothing
+    for (Kind kind : {Kind::SingleLine, Kind::DoubleLine}) {
+        const char* name = kind == Kind::SingleLine ? "single line" : "two lines";
+        QTest::addRow("%s: Return", name) << kind << int(Qt::Key_Return) << 4;
+        QTest::addRow("%s: Enter", name) << kind << int(Qt::Key_Enter) << 4;
+        QTest::addRow("%s: Space", name) << kind << int(Qt::Key_Space) << 4;
+        QTest::addRow("%s: Escape", name) << kind << int(Qt::Key_Escape) << -1;
+    }
+}
+
+void TestCombos::arrowsBrowseAndKeysChoose()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, key);
+    QFETCH(int, chosen);
+    Fixture f(kind, {1, 2, 3, 4}, 2);
+    QVERIFY(f.Exposed());
+    f.update->clear();
+    QVERIFY(f.Open());
+    const QList<QAbstractButton*> choices = Choices(f.popup);
+    QTRY_COMPARE(f.PopupFocus(), choices[1]);
+
+    // Browsing, past the last entry too, chooses nothing; Up goes back.
+    for (Qt::Key arrow : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) f.Key(arrow);
+    QCOMPARE(f.PopupFocus(), choices[3]);
+    QVERIFY(f.popup->isVisible());
+    QCOMPARE(f.select_complete->count(), 0);
+    QCOMPARE(f.update->count(), 0);
+    QCOMPARE(CheckedIndex(f.popup), 1);
+    QCOMPARE(f.Text(), QStringLiteral("text 2"));
+
+    f.Key(Qt::Key(key));
+
+    QVERIFY(!f.popup->isVisible());
+    QVERIFY(!f.ArrowChecked());
+    if (chosen < 0) {
+        QCOMPARE(f.select_complete->count(), 0);
+        QCOMPARE(f.update->count(), 0);
+        QCOMPARE(f.Text(), QStringLiteral("text 2"));
+        QCOMPARE(CheckedIndex(f.popup), 1);
+    } else {
+        QCOMPARE(f.select_complete->count(), 1);
+        QCOMPARE(f.select_complete->at(0).at(0).toInt(), chosen);
+        QCOMPARE(f.update->count(), 1);
+        QCOMPARE(f.update->at(0).at(0).toInt(), chosen);
+        QCOMPARE(f.Text(), QStringLiteral("text %1").arg(chosen));
+    }
+    // The field keeps its focus state, and the keyboard is back on it.
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("true"));
+    QTRY_COMPARE(QApplication::focusWidget(), f.field->GetLineEdit());
+}
+
+void TestCombos::closesWithItsOwner_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("how");
+    for (Kind kind : {Kind::SingleLine, Kind::DoubleLine}) {
+        const char* name = kind == Kind::SingleLine ? "single line" : "two lines";
+        for (const char* how : {"field disabled", "page disabled", "field hidden", "page hidden"})
+            QTest::addRow("%s: %s", name, how) << kind << QString::fromLatin1(how);
+    }
+}
+
+void TestCombos::closesWithItsOwner()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, how);
+    Fixture f(kind, {1, 3}, 1);
+    // The field on a page of the window, as hosts lay them out.
+    auto* page = new QWidget(&f.window);
+    page->setGeometry(QRect(QPoint(0, 0), kWindowGeometry.size()));
+    f.field->setParent(page);
+    f.field->setGeometry(QRect(kFieldPos, kFieldSize));
+    f.field->show();
+    page->show();
+    QVERIFY(f.Exposed());
+    QVERIFY(f.Open());
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("true"));
+    QSignalSpy focus_out(f.field.data(), &LineEdit::LineEditFocusOut);
+    QWidget* target = how.startsWith(QLatin1String("page")) ? page : f.field.data();
+
+    if (how.endsWith(QLatin1String("disabled")))
+        target->setEnabled(false);
+    else
+        target->hide();
+
+    QTRY_VERIFY(!f.popup->isVisible());
+    QVERIFY(!f.ArrowChecked());
+    QCOMPARE(f.select_complete->count(), 0);
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
+    QCOMPARE(focus_out.count(), 1);
+
+    // Usable again, it opens again.
+    target->setEnabled(true);
+    target->show();
+    QVERIFY(f.Open());
+    QVERIFY(f.ArrowChecked());
+}
+
+void TestCombos::pressOnAnotherFieldEndsTheFocusState_data()
+{
+    AddKinds();
+}
+
+void TestCombos::pressOnAnotherFieldEndsTheFocusState()
+{
+    QFETCH(Kind, kind);
+    Fixture f(kind, {1, 3}, 1);
+    auto* other = new LineEdit(&f.window);
+    // Beside the field, clear of the list below it.
+    other->setGeometry(QRect(kFieldPos + QPoint(kFieldSize.width() + 10, 0), QSize(80, kFieldSize.height())));
+    other->show();
+    QVERIFY(f.Exposed());
+    QVERIFY(f.Open());
+    QSignalSpy focus_out(f.field.data(), &LineEdit::LineEditFocusOut);
+
+    ClickAsUser(other);
+
+    QVERIFY(!f.popup->isVisible());
+    QVERIFY(!f.ArrowChecked());
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
+    QCOMPARE(focus_out.count(), 1);
+}
+
+void TestCombos::deletingTheFieldWhenItsListCloses_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("how");
+    for (Kind kind : {Kind::SingleLine, Kind::DoubleLine}) {
+        const char* name = kind == Kind::SingleLine ? "single line" : "two lines";
+        for (const char* how : {"press elsewhere", "disabled", "hidden"})
+            QTest::addRow("%s: %s", name, how) << kind << QString::fromLatin1(how);
+    }
+}
+
+void TestCombos::deletingTheFieldWhenItsListCloses()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, how);
+    Fixture f(kind, {1, 3}, 1);
+    QVERIFY(f.Exposed());
+    QVERIFY(f.Open());
+    // The focus state goes off with the list; the slot deletes the field, and the list with it.
+    connect(f.field.data(), &LineEdit::LineEditFocusOut, f.field.data(), [&f] { delete f.field.data(); });
+
+    if (how == QLatin1String("press elsewhere"))
+        ClickOn(&f.window, QPoint(10, 10));
+    else if (how == QLatin1String("disabled"))
+        f.field->setEnabled(false);
+    else
+        f.field->hide();
+
+    QTRY_VERIFY(!f.field);
+    QVERIFY(!f.popup);
+}
+
 void TestCombos::pressOnTheFieldWhileOpenOnlyCloses_data()
 {
     AddKinds();
@@ -506,6 +766,8 @@ void TestCombos::pressOnTheFieldWhileOpenOnlyCloses()
     QVERIFY(!f.popup->isVisible());
     QVERIFY(!f.ArrowChecked());
     QCOMPARE(f.select_complete->count(), 0);
+    // The press was on the field: its focus state stays on.
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("true"));
 
     // The next press opens it again.
     QVERIFY(f.Open());

@@ -4,6 +4,7 @@
 #include "date_fixtures.h"
 #include "support/calendar_cells.h"
 #include "support/click_as_user.h"
+#include "support/fill_freed_memory.h"
 
 #include <orvane/input/dates/calendar_widget.h>
 #include <orvane/input/dates/date_edit_widget.h>

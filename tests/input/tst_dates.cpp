@@ -10,6 +10,7 @@
 #include <orvane/input/dates/date_picker.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCharFormat>
@@ -152,6 +154,12 @@ private slots:
     void emptyingAVisibleFieldReopensThePicker();
     void pickerSitsAboveTheField();
     void firstPlacementUsesTheRealHeight();
+    void nearTheTopThePickerOpensBelow();
+    void returnOnADayConfirmsWithoutTheBottomRow_data();
+    void returnOnADayConfirmsWithoutTheBottomRow();
+    void pickerClosesWithItsField_data();
+    void pickerClosesWithItsField();
+    void disabledBeforeTheOpeningDelayOpensNothing();
     void afterEscapeTheNextPressOpensNothing();
     void closedOtherwiseTheNextPressOpens_data();
     void closedOtherwiseTheNextPressOpens();
@@ -641,6 +649,129 @@ void TestDates::firstPlacementUsesTheRealHeight()
     f.field->SetDate(QDate());
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->pos(), first);
+}
+
+void TestDates::nearTheTopThePickerOpensBelow()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner = available.topLeft() + QPoint(60, 10);
+    f.field->move(f.field->pos() + corner - f.field->mapToGlobal(QPoint(0, 0)));
+    QCOMPARE(f.field->mapToGlobal(QPoint(0, 0)), corner);
+
+    ClickAsUser(f.field);
+
+    QTRY_VERIFY(f.PickerShown());
+    DatePicker* picker = f.Picker();
+    const int s = picker->GetShadowWidth();
+    const QRect body = picker->geometry().marginsRemoved(QMargins(s, s, s, s));
+    QVERIFY(available.contains(body));
+    // Below the field, overlapping its bottom by the corner radius, as it would have
+    // overlapped its top above it.
+    QCOMPARE(picker->pos(),
+             QPoint(corner.x() - picker->GetRadius(), corner.y() + f.field->height() - picker->GetRadius()));
+    // The year and month row can be reached: the month changes.
+    auto* calendar = picker->findChild<CalendarWidget*>();
+    const int month = calendar->monthShown();
+    ClickAsUser(Child<QPushButton>(picker, "pre_month_btn_"));
+    QCOMPARE(calendar->monthShown(), month == 1 ? 12 : month - 1);
+}
+
+void TestDates::returnOnADayConfirmsWithoutTheBottomRow_data()
+{
+    QTest::addColumn<bool>("bottom_visible");
+    QTest::addColumn<int>("key");
+    QTest::newRow("row hidden: Return") << false << int(Qt::Key_Return);
+    QTest::newRow("row hidden: Enter") << false << int(Qt::Key_Enter);
+    QTest::newRow("row shown: only OK confirms") << true << int(Qt::Key_Return);
+}
+
+void TestDates::returnOnADayConfirmsWithoutTheBottomRow()
+{
+    QFETCH(bool, bottom_visible);
+    QFETCH(int, key);
+    DatePicker picker;
+    picker.SetMinDate(kEarliest);
+    picker.SetMaxDate(kLatest);
+    picker.InitSelected(kMarchFifth);
+    picker.SetBottomVisible(bottom_visible);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QSignalSpy selected(&picker, &DatePicker::DateSelected);
+    auto* calendar = picker.findChild<CalendarWidget*>();
+    // The keyboard on the calendar, as a click on a day gives it.
+    ClickOn(&picker, calendar->mapTo(&picker, CellOf(calendar, kMarchFifth).center()));
+    QCoreApplication::sendPostedEvents();
+    if (!bottom_visible) {
+        // The click confirmed: show it again for the keyboard.
+        QCOMPARE(selected.count(), 1);
+        selected.clear();
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    }
+    QWidget* focus = picker.focusWidget();
+    QVERIFY(focus == calendar || calendar->isAncestorOf(focus));
+
+    QTest::keyClick(picker.windowHandle(), Qt::Key_Right);
+    QCOMPARE(calendar->selectedDate(), kMarchFifth.addDays(1));
+    QTest::keyClick(picker.windowHandle(), Qt::Key(key));
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(selected.count(), bottom_visible ? 0 : 1);
+    if (!bottom_visible) QCOMPARE(selected.at(0).at(0).toDate(), kMarchFifth.addDays(1));
+    QCOMPARE(picker.isVisible(), bottom_visible);
+}
+
+void TestDates::pickerClosesWithItsField_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"field disabled", "page disabled", "field hidden", "page hidden"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void TestDates::pickerClosesWithItsField()
+{
+    QFETCH(QString, how);
+    FieldFixture f;
+    auto* page = new QWidget(&f.host);
+    page->setGeometry(QRect(QPoint(0, 0), kHostGeometry.size()));
+    f.field->setParent(page);
+    f.field->setGeometry(kFieldGeometry);
+    f.field->show();
+    page->show();
+    QVERIFY(f.Ready());
+    f.PressField();
+    QTRY_VERIFY(f.PickerShown());
+    QSignalSpy selected(f.Picker(), &DatePicker::DateSelected);
+    QWidget* target = how.startsWith(QLatin1String("page")) ? page : f.field.data();
+
+    if (how.endsWith(QLatin1String("disabled")))
+        target->setEnabled(false);
+    else
+        target->hide();
+
+    QTRY_VERIFY(!f.PickerShown());
+    QCOMPARE(selected.count(), 0);
+    QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("false"));
+
+    // Usable again, the next press opens it.
+    target->setEnabled(true);
+    target->show();
+    f.host.activateWindow();
+    QVERIFY(f.Ready());
+    f.PressField();
+    QTRY_VERIFY(f.PickerShown());
+}
+
+void TestDates::disabledBeforeTheOpeningDelayOpensNothing()
+{
+    FieldFixture f;
+    QVERIFY(f.Ready());
+    f.PressField();
+    f.field->setEnabled(false);
+    QVERIFY(WaitLongerThanTheOpeningDelay(this));
+    QVERIFY(!f.PickerShown());
 }
 
 void TestDates::afterEscapeTheNextPressOpensNothing()

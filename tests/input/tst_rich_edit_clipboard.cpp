@@ -2,9 +2,15 @@
 // and between editors, data from other programs at its worst, and pastes cut to the room
 // left under the length limit, in one edit.
 #include "rich_edit_fixtures.h"
+#include "support/click_as_user.h"
 
+#include <orvane/controls/text/text_browser.h>
 #include <orvane/input/chat/rich_edit.h>
 #include <orvane/input/chat/rich_edit_format.h>
+#include <orvane/input/text_edits/text_edit.h>
+#include <orvane/input/themed_edits/ux_text_edit.h>
+#include <orvane/windows/menus/menu.h>
+#include <orvane/windows/menus/menu_item.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,45 +53,6 @@ QTextCharFormat EmoticonEntry(const QString& path, bool natural)
     entry.setProperty(RichEditPropertyEmoticonData3, QStringLiteral("[img]x.png[/img]"));
     entry.setProperty(RichEditPropertyEmoticonUseNaturalSize, natural);
     return entry;
-}
-
-// An entry as its kind and every property, so that lists compare exactly and readably.
-QString Describe(const QTextCharFormat& entry)
-{
-    QStringList parts{QString::number(entry.objectType())};
-    const QMap<int, QVariant> properties = entry.properties();
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-        parts << QStringLiteral("%1=%2").arg(QString::number(it.key()), it.value().toString());
-    return parts.join(QLatin1Char(' '));
-}
-
-QStringList Described(RichEdit* editor)
-{
-    QStringList described;
-    for (const QTextCharFormat& entry : Content(editor)) described << Describe(entry);
-    return described;
-}
-
-// A copy of what the clipboard holds, to drop it as a drag would carry it.
-QMimeData* CopyOfClipboard()
-{
-    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
-    auto* data = new QMimeData;
-    if (!clipboard) return data;
-    for (const QString& format : clipboard->formats()) data->setData(format, clipboard->data(format));
-    return data;
-}
-
-// Drags `data` onto the editor's viewport and drops it there, as a drop from anywhere.
-void Drop(RichEdit* editor, const QMimeData* data, const QPoint& point = QPoint(5, 5))
-{
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(point, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(editor->viewport(), &enter);
-    QDragMoveEvent move(point, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(editor->viewport(), &move);
-    QDropEvent drop(point, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(editor->viewport(), &drop);
 }
 
 // Watches a paste from another thread. Past its time it counts as blocked, and it keeps
@@ -161,6 +128,8 @@ private slots:
 
     void contentSurvivesEveryMove_data();
     void contentSurvivesEveryMove();
+    void everyEditorThroughTheKeys_data();
+    void everyEditorThroughTheKeys();
     void dataFromOutsideAttachesNothing_data();
     void dataFromOutsideAttachesNothing();
     void pasteIsOneEditCutToTheRoomLeft_data();
@@ -200,6 +169,42 @@ void RichEditClipboardTest::cleanup()
 
 // ---------------------------------------------------------------------------------------
 // Copy, cut, paste and drag
+
+namespace {
+
+// Ctrl and `key` pressed by the user with `editor` focused in its active window.
+void PressCtrl(QWidget* editor, Qt::Key key)
+{
+    QWidget* window = editor->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClick(window->windowHandle(), key, Qt::ControlModifier);
+}
+
+// A right click on the selection, then a click on the menu's "Copy", as the user does.
+void CopyThroughTheMenu(RichEdit* editor)
+{
+    QWidget* window = editor->window();
+    // Low on the left, below the content, where neither a picture nor the overlay scroll
+    // bar takes the press; a right press never moves the selection.
+    const QRect area = editor->viewport()->rect();
+    const QPoint at = editor->viewport()->mapTo(window, area.bottomLeft() + QPoint(4, -4));
+    QCursor::setPos(window->mapToGlobal(at));
+    QTest::mouseMove(window->windowHandle(), at);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+    auto* menu = editor->findChild<orvane::Menu*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    auto* copy = menu->findChild<orvane::MenuItem*>();
+    QVERIFY(copy);
+    ClickAsUser(copy);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+}  // namespace
 
 void RichEditClipboardTest::contentSurvivesEveryMove_data()
 {
@@ -250,11 +255,15 @@ void RichEditClipboardTest::contentSurvivesEveryMove()
     bubble->setReadOnly(true);
     bubble->hide();
 
-    const QStringList ways = {"copy into another", "cut and paste", "drag within", "drag into another",
-                              "copy from a bubble"};
+    const QStringList ways = {"copy into another",  "cut and paste",
+                              "drag within",        "drag into another",
+                              "copy from a bubble", "Ctrl+C, Ctrl+V into another",
+                              "Ctrl+X, Ctrl+V",     "the menu's Copy, Ctrl+V into another"};
     for (const QString& way : ways) {
         editor_->clear();
         other->clear();
+        // Nothing left from the way before: each way must put the content there itself.
+        QGuiApplication::clipboard()->clear();
         RichEdit* source = way == "copy from a bubble" ? bubble : editor_.data();
         RichEdit* target = way.endsWith("another") || source == bubble ? other : editor_.data();
         source->SetTextCharFormatList(content);
@@ -262,7 +271,15 @@ void RichEditClipboardTest::contentSurvivesEveryMove()
         QVERIFY2(!original.isEmpty(), qPrintable(way));
 
         source->selectAll();
-        if (way == "cut and paste") {
+        if (way.startsWith("the menu")) {
+            CopyThroughTheMenu(source);
+            PressCtrl(target, Qt::Key_V);
+        } else if (way.startsWith("Ctrl")) {
+            // As the user does: the keys go to the focused editor through its window.
+            PressCtrl(source, way.startsWith("Ctrl+X") ? Qt::Key_X : Qt::Key_C);
+            if (source == target) QVERIFY2(source->document()->isEmpty(), qPrintable(way));
+            PressCtrl(target, Qt::Key_V);
+        } else if (way == "cut and paste") {
             source->cut();
             QVERIFY2(source->document()->isEmpty(), qPrintable(way));
             target->paste();
@@ -278,6 +295,104 @@ void RichEditClipboardTest::contentSurvivesEveryMove()
         }
         QCOMPARE(Described(target), expected.isEmpty() ? original : wanted);
         if (source != target) QCOMPARE(Described(source), original);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The other editors, and image data, through the keys
+
+namespace {
+
+enum class Editor { TextBrowser, TextEdit, UxTextEdit, UxTextEditHandingOver, RichEdit };
+
+QTextEdit* MakeEditor(Editor kind, QWidget* parent)
+{
+    switch (kind) {
+        case Editor::TextBrowser:
+            return new orvane::TextBrowser(parent);
+        case Editor::TextEdit:
+            return new orvane::TextEdit(parent);
+        case Editor::UxTextEdit:
+            return new orvane::UxTextEdit(parent);
+        case Editor::UxTextEditHandingOver: {
+            auto* edit = new orvane::UxTextEdit(parent);
+            edit->SetInsertFileEnable(true);
+            return edit;
+        }
+        case Editor::RichEdit:
+            break;
+    }
+    return new RichEdit(parent);
+}
+
+const QSize kClipboardImageSize(30, 20);
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Editor)
+
+void RichEditClipboardTest::everyEditorThroughTheKeys_data()
+{
+    QTest::addColumn<Editor>("kind");
+    QTest::addColumn<Qt::Key>("take");   // Ctrl+C or Ctrl+X on the first editor; none: image data
+    QTest::addColumn<QString>("left");   // what the first editor holds afterwards
+    QTest::addColumn<QString>("moved");  // what Ctrl+V gives the second
+    const QString text = QStringLiteral("moved by the keys");
+    QTest::newRow("TextBrowser, Ctrl+C") << Editor::TextBrowser << Qt::Key_C << text << QString();
+    QTest::newRow("TextEdit, Ctrl+C") << Editor::TextEdit << Qt::Key_C << text << text;
+    QTest::newRow("TextEdit, Ctrl+X") << Editor::TextEdit << Qt::Key_X << QString() << text;
+    QTest::newRow("UxTextEdit, Ctrl+C") << Editor::UxTextEdit << Qt::Key_C << text << text;
+    QTest::newRow("UxTextEdit, Ctrl+X") << Editor::UxTextEdit << Qt::Key_X << QString() << text;
+    QTest::newRow("UxTextEdit handing over, Ctrl+X")
+        << Editor::UxTextEditHandingOver << Qt::Key_X << QString() << text;
+    QTest::newRow("UxTextEdit handing over, image data")
+        << Editor::UxTextEditHandingOver << Qt::Key_unknown << QString() << QString();
+    QTest::newRow("RichEdit, image data")
+        << Editor::RichEdit << Qt::Key_unknown << QString() << QString(kObject);
+}
+
+void RichEditClipboardTest::everyEditorThroughTheKeys()
+{
+    QFETCH(Editor, kind);
+    QFETCH(Qt::Key, take);
+    QFETCH(QString, left);
+    QFETCH(QString, moved);
+    const QString text = QStringLiteral("moved by the keys");
+
+    editor_->hide();
+    QTextEdit* source = MakeEditor(kind, window_.data());
+    source->setGeometry(kEditorRect);
+    QTextEdit* target = MakeEditor(kind, window_.data());
+    target->setGeometry(kOtherEditorRect);
+    for (QTextEdit* edit : {source, target}) {
+        edit->setFocusPolicy(Qt::StrongFocus);
+        edit->show();
+    }
+    QSignalSpy screenshots(target, SIGNAL(insertScreenshot(QImage)));
+    if (take == Qt::Key_unknown) {
+        auto* data = new QMimeData;
+        QImage image(kClipboardImageSize, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        data->setImageData(image);
+        QApplication::clipboard()->setMimeData(data);
+    } else {
+        source->setPlainText(text);
+        source->selectAll();
+        PressCtrl(source, take);
+        QCOMPARE(QApplication::clipboard()->text(), text);
+    }
+    QCOMPARE(source->toPlainText(), take == Qt::Key_unknown ? QString() : left);
+    PressCtrl(target, Qt::Key_V);
+    QCOMPARE(target->toPlainText(), moved);
+    if (kind == Editor::UxTextEditHandingOver && take == Qt::Key_unknown) {
+        // Handed over once, as the image it was.
+        QCOMPARE(screenshots.count(), 1);
+        QCOMPARE(screenshots.at(0).at(0).value<QImage>().size(), kClipboardImageSize);
+    }
+    if (kind == Editor::RichEdit) {
+        auto* chat = static_cast<RichEdit*>(target);
+        QCOMPARE(ImageNames(chat).size(), 1);
+        QVERIFY(QFileInfo(ImageNames(chat).constFirst()).isFile());
     }
 }
 

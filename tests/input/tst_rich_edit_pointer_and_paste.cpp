@@ -81,6 +81,8 @@ private slots:
     void pastedImageDataAndText();
     void picturesSurviveCutAndPasteWithinTheEditor();
     void markupFromOutsideIsTakenAsText();
+    void dropsKeepMentionsLinksAndTheReplyWhole_data();
+    void dropsKeepMentionsLinksAndTheReplyWhole();
 
 private:
     UrlRecorder urls_;
@@ -419,6 +421,116 @@ void RichEditPointerAndPasteTest::markupFromOutsideIsTakenAsText()
     editor_->paste();
     QVERIFY(ImageNames(editor_).isEmpty());
     QCOMPARE(TextEntries(editor_), QStringList({"|hi  there"}));
+}
+
+namespace {
+
+enum class Dropped { Text, PictureFile, ImageData, OwnCopy };
+enum class Target { Mention, Link, Reply };
+
+const QString kLinkText = QStringLiteral("www.example.com");
+
+// The reply block, "ab ", a mention, a blank, a link and " end".
+EntryList MessageWithEverything()
+{
+    return {ReplyFormat(kThreeRows),         TextEntry("\nab "),
+            TextEntry("@Annabel ", "@42"),   TextEntry(" "),
+            TextEntry(kLinkText, kLinkText), TextEntry(" end")};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Dropped)
+Q_DECLARE_METATYPE(Target)
+
+void RichEditPointerAndPasteTest::dropsKeepMentionsLinksAndTheReplyWhole_data()
+{
+    QTest::addColumn<Dropped>("dropped");
+    QTest::addColumn<Target>("target");
+    const QPair<const char*, Dropped> kinds[] = {{"text", Dropped::Text},
+                                                 {"picture file", Dropped::PictureFile},
+                                                 {"image data", Dropped::ImageData},
+                                                 {"own copy", Dropped::OwnCopy}};
+    const QPair<const char*, Target> targets[] = {
+        {"mention", Target::Mention}, {"link", Target::Link}, {"reply block", Target::Reply}};
+    for (const auto& kind : kinds) {
+        for (const auto& target : targets)
+            QTest::addRow("%s on the %s", kind.first, target.first) << kind.second << target.second;
+    }
+}
+
+void RichEditPointerAndPasteTest::dropsKeepMentionsLinksAndTheReplyWhole()
+{
+    QFETCH(Dropped, dropped);
+    QFETCH(Target, target);
+
+    const QString picture = WritePicture(files_.filePath("dropped.png"), QSize(12, 12));
+    QVERIFY(!picture.isEmpty());
+    // The editor's own copy data: "b " and the mention.
+    editor_->SetTextCharFormatList(MessageWithEverything());
+    QTextCursor selection(editor_->document());
+    selection.setPosition(3);
+    selection.setPosition(14, QTextCursor::KeepAnchor);
+    QCOMPARE(selection.selectedText(), QStringLiteral("b @Annabel "));
+    editor_->setTextCursor(selection);
+    editor_->copy();
+    const QScopedPointer<QMimeData> own_copy(CopyOfClipboard());
+
+    // Mention at 4 to 12, link at 14 to 28 (the reply and its break before "ab "); on the
+    // reply block, its left end (position 0 to Qt) and its middle.
+    const QString shown = editor_->toPlainText();
+    QList<QPoint> points;
+    if (target == Target::Reply) {
+        points << QPoint(6, 5) << QPoint(6, 45) << CharacterPoint(editor_, 0);
+    } else {
+        const int start = target == Target::Mention ? 4 : 14;
+        const int length = target == Target::Mention ? 9 : kLinkText.size();
+        for (int position = start; position < start + length; ++position)
+            points << CharacterPoint(editor_, position);
+    }
+    for (const QPoint& point : points) {
+        const int position = editor_->cursorForPosition(point).position();
+        editor_->SetTextCharFormatList(MessageWithEverything());
+        QMimeData data;
+        switch (dropped) {
+            case Dropped::Text:
+                data.setText(QStringLiteral("XY"));
+                break;
+            case Dropped::PictureFile:
+                data.setUrls({QUrl::fromLocalFile(picture)});
+                break;
+            case Dropped::ImageData:
+                data.setImageData(QImage(picture));
+                break;
+            case Dropped::OwnCopy:
+                for (const QString& format : own_copy->formats())
+                    data.setData(format, own_copy->data(format));
+                break;
+        }
+        Drop(editor_, &data, point);
+        const QString after = editor_->toPlainText();
+        QVERIFY2(after != shown, qPrintable(QStringLiteral("nothing dropped at %1").arg(position)));
+
+        const EntryList content = Content(editor_);
+        QCOMPARE(content.first().objectType(), int(RichEditReplyObject));
+        int mentions = 0;
+        int links = 0;
+        for (const QTextCharFormat& entry : content) {
+            const QString text = entry.stringProperty(RichEditPropertyContent);
+            if (entry.anchorHref() == QLatin1String("@42")) {
+                ++mentions;
+                // A copied mention dropped next to it joins its run: the same mention twice.
+                const QString mention = QStringLiteral("@Annabel ");
+                QVERIFY2(text == mention.repeated(text.size() / mention.size()),
+                         qPrintable(QStringLiteral("at %1: %2").arg(position).arg(text)));
+            } else if (entry.anchorHref() == kLinkText) {
+                ++links;
+                QVERIFY2(text == kLinkText, qPrintable(QStringLiteral("at %1: %2").arg(position).arg(text)));
+            }
+        }
+        QVERIFY(mentions >= 1);
+        QCOMPARE(links, 1);
+    }
 }
 
 QTEST_MAIN(RichEditPointerAndPasteTest)

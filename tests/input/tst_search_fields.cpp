@@ -100,6 +100,7 @@ private slots:
     void clearBlock();
     void slotMayDeleteTheFieldOnBackspace();
     void chipFigures();
+    void manyChipsStayInsideANarrowField();
     void chipsAreMeasuredWithTheirStripsFont();
     void failedPictureLeavesTheChipBare();
     void latePictureGoesToItsChip_data();
@@ -263,6 +264,54 @@ void SearchFieldsTest::chipFigures()
     QCOMPARE(view.width(), 0);
     view.PopBlock();
     QCOMPARE(view.BlockCount(), 0);
+}
+
+void SearchFieldsTest::manyChipsStayInsideANarrowField()
+{
+    constexpr int kChips = 8;
+    constexpr int kFieldWidth = 298;
+    window_.reset(new QWidget);
+    window_->setGeometry(100, 100, 400, 100);
+    auto* field = new SearchBlockLineEdit(window_.data());
+    field->setGeometry(10, 10, kFieldWidth, 32);
+    SearchBlockView* strip = field->GetBlockView();
+    MakePaintable(strip);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.data()));
+    const QFontMetrics metrics(StripFont(*strip));
+    int needed = 0;
+    for (int i = 0; i < kChips; ++i) {
+        const QString text = QStringLiteral("Person %1").arg(i);
+        field->AppendBlock(text, QString());
+        needed += metrics.horizontalAdvance(text) + kBlockExtra + 6;
+    }
+    QVERIFY(needed > kFieldWidth);
+    const QString newest = QStringLiteral("Person %1").arg(kChips - 1);
+    const int newest_width = metrics.horizontalAdvance(newest) + kBlockExtra;
+
+    // Wider and narrower again, as a host's layout does it.
+    for (int width : {kFieldWidth + 200, kFieldWidth}) {
+        field->resize(width, field->height());
+        QTRY_VERIFY(field->rect().contains(strip->geometry()));
+        QLineEdit* edit = field->GetLineEdit();
+        QVERIFY(field->rect().contains(edit->geometry()));
+        QVERIFY(strip->geometry().right() < edit->geometry().left());
+        QVERIFY2(edit->width() >= 80, qPrintable(QString::number(edit->width())));
+
+        // The newest chip shows whole at the strip's right end: its box runs from its
+        // left edge to 2 px per chip before the strip's end (the allowance).
+        const int newest_right = strip->width() - 2 * kChips - 4 - 1;
+        const QImage pixels = strip->grab().toImage();
+        QCOMPARE(pixels.pixelColor(newest_right, 10), kBoxColor);
+        QCOMPARE(pixels.pixelColor(newest_right + 1, 10), kBackground);
+        QCOMPARE(pixels.pixelColor(newest_right - newest_width + 1, 10), kBoxColor);
+        QCOMPARE(pixels.pixelColor(newest_right - newest_width - 1, 10), kBackground);
+    }
+
+    // Typing goes into the edit beside them.
+    field->GetLineEdit()->setFocus();
+    QTest::keyClicks(field->GetLineEdit(), QStringLiteral("abc"));
+    QCOMPARE(field->GetLineEdit()->text(), QStringLiteral("abc"));
 }
 
 void SearchFieldsTest::chipsAreMeasuredWithTheirStripsFont()

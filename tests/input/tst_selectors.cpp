@@ -17,8 +17,12 @@
 #include <orvane/views/popups/ux_list_view_popup.h>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLayout>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -91,34 +95,87 @@ struct Host {
     bool Exposed() { return QTest::qWaitForWindowExposed(window.get()); }
 };
 
-// Either selector in a shown window, filled with kFruit, with its list's parts.
+// Either selector on a page of a shown window, filled with kFruit, with its list's parts.
 struct AnyHost {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QWidget* page = new QWidget(window.get());
     QPointer<QPushButton> button;
     QWidget* popup = nullptr;
     QAbstractItemView* view = nullptr;
+    bool themed = false;
 
-    explicit AnyHost(bool themed)
+    explicit AnyHost(bool is_themed, const QRect& geometry = kHostGeometry, bool show = true)
+        : themed(is_themed)
     {
-        window->setGeometry(kHostGeometry);
+        window->setGeometry(geometry);
+        page->setGeometry(QRect(QPoint(0, 0), geometry.size()));
         if (themed) {
-            auto* selector = new UxSelectorButton(window.get());
+            auto* selector = new UxSelectorButton(page);
             selector->SetItemList(kFruit);
             button = selector;
             popup = selector->GetListViewPopup();
             view = selector->GetListViewPopup()->GetView();
         } else {
-            auto* select = new Select(window.get());
+            auto* select = new Select(page);
             select->SetItemList(kFruit);
             button = select;
             popup = select->GetPopup();
             view = select->GetPopup()->GetView();
         }
         button->setGeometry(kSelectorGeometry);
-        window->show();
+        if (show) window->show();
     }
     bool Exposed() { return QTest::qWaitForWindowExposed(window.get()); }
+    // The window active and the keyboard on the selector, as after a click or Tab.
+    bool Focused()
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) return false;
+        button->setFocus(Qt::TabFocusReason);
+        return button->hasFocus();
+    }
+
+    UxSelectorButton* Themed() const { return static_cast<UxSelectorButton*>(button.data()); }
+    Select* Fixed() const { return static_cast<Select*>(button.data()); }
+
+    void Choose(int id) const { themed ? Themed()->SetItemSelected(id) : Fixed()->SetItemSelected(id); }
+    // What the selector reports as chosen, and what it shows.
+    int ChosenId() const
+    {
+        return themed ? Themed()->GetSelectedItemData(UxSelectorButton::kItemIdRole).toInt()
+                      : Fixed()->GetSelectedItemEnum();
+    }
+    QString ChosenText() const
+    {
+        return themed ? Themed()->GetSelectedItemData(UxListViewItemDelegate::kTextRole).toString()
+                      : Fixed()->GetSelectedText();
+    }
+    QString ShownText() const
+    {
+        return themed ? Themed()->GetText()
+                      : Fixed()->findChild<orvane::Label*>(QStringLiteral("text_label_"))->Text();
+    }
+    // The visible frame of the open list, in global coordinates.
+    QRect ListBody() const
+    {
+        if (!themed) {
+            auto* list = static_cast<SortFilterListViewPopup*>(popup);
+            return list->geometry().marginsRemoved(list->GetShadowWidths());
+        }
+        const QWidget* body = static_cast<UxShadowFrame*>(popup)->GetContentFrame();
+        return QRect(body->mapToGlobal(QPoint(0, 0)), body->size());
+    }
 };
+
+// Types `key` as a person does: to the window that has the keyboard, which hands it to
+// its focused widget.
+bool TypeKey(Qt::Key key)
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window) return false;
+    QTest::keyClick(window, key);
+    return true;
+}
 
 }  // namespace
 
@@ -148,6 +205,21 @@ private slots:
     void choiceAppliesOnRelease_data();
     void choiceAppliesOnRelease();
 
+    // Both selectors: the screen, the keyboard and the owner's state
+    void listStaysOnScreen_data();
+    void listStaysOnScreen();
+    void wideListAtRightEdgeAlignsRight();
+    void browsingKeepsTheChoice_data();
+    void browsingKeepsTheChoice();
+    void returnChooses_data();
+    void returnChooses();
+    void returnSlotMayDelete_data();
+    void returnSlotMayDelete();
+    void ownerStateClosesList_data();
+    void ownerStateClosesList();
+    void unusableOwnerOpensNothing_data();
+    void unusableOwnerOpensNothing();
+
     // Select
     void selectListsRepeatedItemsTwice();
     void selectClickWithoutAutoHide();
@@ -158,11 +230,14 @@ private slots:
     void selectRealWidth();
     void selectPopupPlacement();
     void selectThroughProxy();
+    void selectSkinSwitchRepaintsOpenList();
 };
 
 void TestSelectors::cleanup()
 {
     StyleManager::GetInstance()->SetColorTypes(StyleManager::BaseColorBCNB, StyleManager::NeutralColorLight);
+    SkinManager::GetInstance()->SetSkinType(SkinManager::BaseColorPB, SkinManager::NeutralColorLight);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestSelectors::rowsAtDefaultFontSize()
@@ -488,6 +563,288 @@ void TestSelectors::choiceAppliesOnRelease()
     QVERIFY(!host.popup->isVisible());
 }
 
+enum class Opener { ThemedDown, ThemedUp, Select };
+Q_DECLARE_METATYPE(Opener)
+
+void TestSelectors::listStaysOnScreen_data()
+{
+    QTest::addColumn<Opener>("opener");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QRect>("selector");  // in global coordinates
+    QTest::addColumn<bool>("above");      // where the list must open
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size = kSelectorGeometry.size();
+    const struct {
+        const char* name;
+        QRect selector;
+        bool above;  // for every opener; the middle keeps each one's own side
+    } places[] = {
+        {"middle", QRect(a.center() - QPoint(size.width() / 2, 0), size), false},
+        {"bottom", QRect(QPoint(a.center().x(), a.bottom() - 40), size), true},
+        {"top", QRect(QPoint(a.center().x(), a.top() + 10), size), false},
+        {"bottom-left, half off", QRect(QPoint(a.left() - 100, a.bottom() - 40), size), true},
+        {"bottom-right, half off", QRect(QPoint(a.right() - 100, a.bottom() - 40), size), true},
+        {"top-left", QRect(a.topLeft(), size), false},
+        {"top-right", QRect(QPoint(a.right() - size.width() + 1, a.top()), size), false},
+    };
+    const struct {
+        const char* name;
+        Opener opener;
+    } openers[] = {
+        {"PopupDown", Opener::ThemedDown}, {"PopupUp", Opener::ThemedUp}, {"Select", Opener::Select}};
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft})
+        for (const auto& opener : openers)
+            for (const auto& place : places) {
+                const bool middle = qstrcmp(place.name, "middle") == 0;
+                QTest::addRow("%s, %s, %s", opener.name, place.name,
+                              direction == Qt::LeftToRight ? "ltr" : "rtl")
+                    << opener.opener << direction << place.selector
+                    << (middle ? opener.opener == Opener::ThemedUp : place.above);
+            }
+}
+
+// The host cannot know where its window will stand: near an edge the list opens on the
+// side of the selector that has room, and always wholly on the screen.
+void TestSelectors::listStaysOnScreen()
+{
+    QFETCH(Opener, opener);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QRect, selector);
+    QFETCH(bool, above);
+    QGuiApplication::setLayoutDirection(direction);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    AnyHost host(opener != Opener::Select, available, false);
+    host.window->setWindowFlag(Qt::FramelessWindowHint);
+    host.window->show();
+    QVERIFY(host.Exposed());
+    host.button->setGeometry(QRect(host.window->mapFromGlobal(selector.topLeft()), selector.size()));
+    QCOMPARE(QRect(host.button->mapToGlobal(QPoint(0, 0)), host.button->size()), selector);
+    if (opener == Opener::ThemedUp) host.Themed()->SetDirection(UxSelectorButton::PopupUp);
+
+    host.button->setChecked(true);
+
+    QTRY_VERIFY(host.popup->isVisible());
+    const int gap = opener == Opener::Select ? 4 : 8;
+    QTRY_COMPARE(host.ListBody().width(), selector.width());
+    const QRect body = host.ListBody();
+    QVERIFY2(available.contains(body), qPrintable(QStringLiteral("list at %1, %2 %3 x %4")
+                                                      .arg(body.x())
+                                                      .arg(body.y())
+                                                      .arg(body.width())
+                                                      .arg(body.height())));
+    if (above)
+        QCOMPARE(body.bottom() + 1 + gap, selector.top());
+    else
+        QCOMPARE(body.top(), selector.bottom() + 1 + gap);
+    // Aligned with the selector wherever the selector itself is on the screen.
+    if (available.contains(selector)) QCOMPARE(body.left(), selector.left());
+}
+
+// A list wider than its button, which would run off the right edge from the button's
+// left edge, ends at the button's right edge instead.
+void TestSelectors::wideListAtRightEdgeAlignsRight()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    AnyHost host(true, available, false);
+    host.window->setWindowFlag(Qt::FramelessWindowHint);
+    host.window->show();
+    QVERIFY(host.Exposed());
+    // 50 px short of the edge, so that the list moved inside would end elsewhere.
+    const QRect selector(
+        QPoint(available.right() - 50 - kSelectorGeometry.width() + 1, available.center().y()),
+        kSelectorGeometry.size());
+    host.button->setGeometry(QRect(host.window->mapFromGlobal(selector.topLeft()), selector.size()));
+    host.Themed()->SetPopupWidthEqualToSelector(false);
+    UxListViewPopup* popup = host.Themed()->GetListViewPopup();
+    popup->SetContentFixedWidth(selector.width() + 100);
+
+    host.button->setChecked(true);
+
+    QTRY_VERIFY(popup->isVisible());
+    const QRect body = host.ListBody();
+    QCOMPARE(body.width(), selector.width() + 100);
+    QCOMPARE(body.right(), selector.right());
+    QCOMPARE(body.top(), selector.bottom() + 1 + 8);
+}
+
+void TestSelectors::browsingKeepsTheChoice_data()
+{
+    pressOnOpenButtonCloses_data();
+}
+
+// Opened with Space, browsed with Down, closed with Escape: nothing is chosen, what the
+// selector reports is what it shows, and the keyboard is back on it.
+void TestSelectors::browsingKeepsTheChoice()
+{
+    QFETCH(bool, themed);
+    AnyHost host(themed);
+    QVERIFY(host.Exposed());
+    host.Choose(1);  // Apple, the second row
+    QVERIFY(host.Focused());
+    QSignalSpy selected(host.button.data(), SIGNAL(SignalItemSelected(int)));
+
+    QVERIFY(TypeKey(Qt::Key_Space));
+    QTRY_VERIFY(host.popup->isVisible());
+    QTRY_VERIFY(host.view->hasFocus());
+    QVERIFY(TypeKey(Qt::Key_Down));
+    QCOMPARE(host.view->currentIndex().row(), 2);
+    QCOMPARE(host.ChosenId(), 1);
+    QVERIFY(TypeKey(Qt::Key_Escape));
+
+    QTRY_VERIFY(!host.popup->isVisible());
+    QVERIFY(!host.button->isChecked());
+    QCOMPARE(host.ChosenId(), 1);
+    QCOMPARE(host.ChosenText(), QStringLiteral("Apple"));
+    QCOMPARE(host.ShownText(), QStringLiteral("Apple"));
+    QTRY_VERIFY(host.button->hasFocus());
+    QCoreApplication::processEvents();
+    QCOMPARE(selected.count(), 0);
+
+    // Opened again, the list starts on the choice, not where the browsing left it.
+    QVERIFY(TypeKey(Qt::Key_Space));
+    QTRY_VERIFY(host.popup->isVisible());
+    QCOMPARE(host.view->currentIndex().row(), 1);
+}
+
+void TestSelectors::returnChooses_data()
+{
+    QTest::addColumn<bool>("themed");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("UxSelectorButton, Return") << true << Qt::Key_Return;
+    QTest::newRow("UxSelectorButton, Enter") << true << Qt::Key_Enter;
+    QTest::newRow("Select, Return") << false << Qt::Key_Return;
+    QTest::newRow("Select, Enter") << false << Qt::Key_Enter;
+}
+
+// Return or Enter on the current row does what a click on it does.
+void TestSelectors::returnChooses()
+{
+    QFETCH(bool, themed);
+    QFETCH(Qt::Key, key);
+    AnyHost host(themed);
+    QVERIFY(host.Exposed());
+    host.Choose(1);
+    QVERIFY(host.Focused());
+    QSignalSpy selected(host.button.data(), SIGNAL(SignalItemSelected(int)));
+    QVERIFY(TypeKey(Qt::Key_Space));
+    QTRY_VERIFY(host.popup->isVisible());
+    QTRY_VERIFY(host.view->hasFocus());
+    QVERIFY(TypeKey(Qt::Key_Down));
+
+    QVERIFY(TypeKey(key));
+
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), 7);
+    QCOMPARE(host.ChosenId(), 7);
+    QCOMPARE(host.ShownText(), QStringLiteral("Fig"));
+    QVERIFY(!host.popup->isVisible());
+    QVERIFY(!host.button->isChecked());
+    QTRY_VERIFY(host.button->hasFocus());
+    QCoreApplication::processEvents();
+    QCOMPARE(selected.count(), 1);
+}
+
+void TestSelectors::returnSlotMayDelete_data()
+{
+    QTest::addColumn<bool>("themed");
+    QTest::addColumn<bool>("window");  // the slot deletes the selector's window, not the selector
+    QTest::newRow("UxSelectorButton") << true << false;
+    QTest::newRow("UxSelectorButton's window") << true << true;
+    QTest::newRow("Select") << false << false;
+    QTest::newRow("Select's window") << false << true;
+}
+
+void TestSelectors::returnSlotMayDelete()
+{
+    QFETCH(bool, themed);
+    QFETCH(bool, window);
+    AnyHost host(themed);
+    QVERIFY(host.Exposed());
+    QVERIFY(host.Focused());
+    QPointer<QWidget> doomed = window ? host.window.release() : static_cast<QWidget*>(host.button.data());
+    QObject context;
+    const auto delete_now = [&doomed] { delete doomed; };
+    if (themed)
+        connect(host.Themed(), &UxSelectorButton::SignalItemSelected, &context, delete_now);
+    else
+        connect(host.Fixed(), &Select::SignalItemSelected, &context, delete_now);
+    QVERIFY(TypeKey(Qt::Key_Space));
+    QTRY_VERIFY(host.popup->isVisible());
+    QTRY_VERIFY(host.view->hasFocus());
+    QVERIFY(TypeKey(Qt::Key_Down));
+
+    QVERIFY(TypeKey(Qt::Key_Return));
+
+    QTRY_VERIFY(!doomed);
+    QCoreApplication::processEvents();
+    QVERIFY(!host.button);
+}
+
+void TestSelectors::ownerStateClosesList_data()
+{
+    QTest::addColumn<bool>("themed");
+    QTest::addColumn<QString>("change");
+    for (const bool themed : {true, false})
+        for (const char* change : {"disabled", "page disabled", "hidden", "page hidden"})
+            QTest::addRow("%s, %s", themed ? "UxSelectorButton" : "Select", change) << themed << change;
+}
+
+// The host disables or hides the selector, or the page it sits on, while the list
+// shows: the list closes as without a choice and stays closed when the page comes back.
+void TestSelectors::ownerStateClosesList()
+{
+    QFETCH(bool, themed);
+    QFETCH(QString, change);
+    AnyHost host(themed);
+    QVERIFY(host.Exposed());
+    host.Choose(3);
+    QSignalSpy selected(host.button.data(), SIGNAL(SignalItemSelected(int)));
+    Click(host.button);
+    QTRY_VERIFY(host.popup->isVisible());
+    QWidget* changed = change.startsWith(QLatin1String("page")) ? host.page : host.button.data();
+    const bool disable = change.endsWith(QLatin1String("disabled"));
+
+    disable ? changed->setEnabled(false) : changed->hide();
+
+    QTRY_VERIFY(!host.popup->isVisible());
+    QVERIFY(!host.button->isChecked());
+    QCOMPARE(host.ChosenId(), 3);
+    disable ? changed->setEnabled(true) : changed->show();
+    QCoreApplication::processEvents();
+    QVERIFY(!host.popup->isVisible());
+    QVERIFY(!host.button->isChecked());
+    QCOMPARE(selected.count(), 0);
+}
+
+void TestSelectors::unusableOwnerOpensNothing_data()
+{
+    QTest::addColumn<bool>("themed");
+    QTest::addColumn<bool>("shown");  // a disabled selector in a shown window, else one never shown
+    QTest::newRow("UxSelectorButton never shown") << true << false;
+    QTest::newRow("UxSelectorButton disabled") << true << true;
+    QTest::newRow("Select never shown") << false << false;
+    QTest::newRow("Select disabled") << false << true;
+}
+
+// setChecked(true) by the host opens no stray or greyed window, and the selector does
+// not claim to be open.
+void TestSelectors::unusableOwnerOpensNothing()
+{
+    QFETCH(bool, themed);
+    QFETCH(bool, shown);
+    AnyHost host(themed, kHostGeometry, shown);
+    if (shown) {
+        QVERIFY(host.Exposed());
+        host.button->setEnabled(false);
+    }
+
+    host.button->setChecked(true);
+
+    QCoreApplication::processEvents();
+    QVERIFY(!host.popup->isVisible());
+    QVERIFY(!host.button->isChecked());
+}
+
 void TestSelectors::selectListsRepeatedItemsTwice()
 {
     Select select;
@@ -663,6 +1020,35 @@ void TestSelectors::selectThroughProxy()
     QTRY_COMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 3);
     QCOMPARE(select->GetSelectedItemEnum(), 3);
+}
+
+// The list's colours follow the skin while it shows: what the screen shows changes, not
+// only the delegate's parameters.
+void TestSelectors::selectSkinSwitchRepaintsOpenList()
+{
+    SkinManager* skin = SkinManager::GetInstance();
+    skin->SetSkinType(SkinManager::BaseColorPG, SkinManager::NeutralColorLight);
+    Host<Select> host;
+    QVERIFY(host.Exposed());
+    host.selector->SetItemList(kFruit);
+    SortFilterListViewPopup* popup = host.selector->GetPopup();
+    Click(host.selector);
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    // The right end of the first row, clear of its text, with the pointer elsewhere.
+    const QWidget* viewport = popup->GetView()->viewport();
+    const QRect row = popup->GetView()->visualRect(popup->GetSourceModel()->index(0, 0));
+    const QPoint spot = viewport->mapTo(popup, QPoint(row.right() - 4, row.center().y()));
+    const auto on_screen = [popup, spot] {
+        return popup->screen()->grabWindow(popup->winId()).toImage().pixelColor(spot);
+    };
+    QTRY_COMPARE(on_screen(), QColor(skin->getNeutralColorString(SkinManager::ColorNumber0)));
+
+    skin->SetSkinType(SkinManager::BaseColorPG, SkinManager::NeutralColorDark);
+
+    const QColor dark(skin->getNeutralColorString(SkinManager::ColorNumber0));
+    QVERIFY(dark != QColor(Qt::white));
+    QTRY_COMPARE(on_screen(), dark);
 }
 
 QTEST_MAIN(TestSelectors)

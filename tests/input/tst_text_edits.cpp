@@ -140,6 +140,46 @@ QString Prop(const QObject* object, const char* name)
 
 Q_DECLARE_METATYPE(MimeMaker)
 
+namespace {
+
+enum class EditStep { Typing, LineBreak, Paste, Drop };
+
+// One step as a user takes it; a drop lands at the end of the text.
+void DoStep(QTextEdit* edit, EditStep step)
+{
+    switch (step) {
+        case EditStep::Typing:
+            QTest::keyClicks(edit, QStringLiteral("hello"));
+            break;
+        case EditStep::LineBreak:
+            QTest::keyClick(edit, Qt::Key_Return);
+            break;
+        case EditStep::Paste:
+            Paste(edit, [] {
+                auto* mime = new QMimeData;
+                mime->setText(QStringLiteral("pasted"));
+                return mime;
+            }());
+            break;
+        case EditStep::Drop: {
+            QScopedPointer<QMimeData> mime(new QMimeData);
+            mime->setText(QStringLiteral("dropped"));
+            const QPoint end = edit->cursorRect(edit->textCursor()).center() + QPoint(20, 0);
+            for (QEvent::Type type : {QEvent::DragEnter, QEvent::DragMove}) {
+                QDragMoveEvent event(end, Qt::CopyAction, mime.data(), Qt::LeftButton, Qt::NoModifier, type);
+                QCoreApplication::sendEvent(edit->viewport(), &event);
+            }
+            QDropEvent drop(end, Qt::CopyAction, mime.data(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit->viewport(), &drop);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(EditStep)
+
 class TextEditsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -163,7 +203,15 @@ private slots:
     void focusByOtherMeansLeavesTheState();
     void hoverAndEnabledStates();
 
+    void undoGivesBackEachStep_data();
+    void undoGivesBackEachStep();
+    void undoReachesTheStateBeforeTheOverflow_data();
+    void undoReachesTheStateBeforeTheOverflow();
+
 private:
+    // The edit of `kind` shown in the window, with `limit` (below 0: none of its own).
+    QTextEdit* ShowEdit(const QString& kind, int limit);
+
     void Click(const QPoint& window_local);
     void Click(QWidget* widget);
 
@@ -490,6 +538,125 @@ void TextEditsTest::hoverAndEnabledStates()
     QCOMPARE(Prop(frame_, "uEnabled"), QStringLiteral("false"));
     frame_->setEnabled(true);
     QCOMPARE(Prop(frame_, "uEnabled"), QStringLiteral("true"));
+}
+
+QTextEdit* TextEditsTest::ShowEdit(const QString& kind, int limit)
+{
+    if (kind == QLatin1String("frame")) {
+        if (limit >= 0) frame_->SetMaxLength(limit);
+        return frame_->GetTextEdit();
+    }
+    frame_->hide();
+    QTextEdit* edit = nullptr;
+    if (kind == QLatin1String("text edit")) {
+        auto* text_edit = new TextEdit(window_.data());
+        if (limit >= 0) text_edit->SetMaxLength(limit);
+        edit = text_edit;
+    } else {
+        edit = new UxTextEdit(window_.data());
+    }
+    edit->setGeometry(kFrameRect);
+    edit->show();
+    return edit;
+}
+
+void TextEditsTest::undoGivesBackEachStep_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<EditStep>("step");
+    // The limit counted from the draft's end, -1 for none.
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("changes");
+
+    const QPair<const char*, EditStep> steps[] = {{"typing", EditStep::Typing},
+                                                  {"line break", EditStep::LineBreak},
+                                                  {"paste", EditStep::Paste},
+                                                  {"drop", EditStep::Drop}};
+    for (const auto& step : steps) {
+        for (const char* kind : {"text edit", "frame"}) {
+            QTest::addRow("%s, %s below the limit", kind, step.first) << kind << step.second << 100 << true;
+            QTest::addRow("%s, %s at the full limit", kind, step.first) << kind << step.second << 0 << false;
+            QTest::addRow("%s, %s over the limit", kind, step.first) << kind << step.second << 1 << true;
+        }
+        QTest::addRow("themed edit, %s", step.first) << "themed edit" << step.second << -1 << true;
+    }
+}
+
+void TextEditsTest::undoGivesBackEachStep()
+{
+    QFETCH(QString, kind);
+    QFETCH(EditStep, step);
+    QFETCH(int, room);
+    QFETCH(bool, changes);
+
+    const QString draft = QStringLiteral("draft ");
+    QTextEdit* edit = ShowEdit(kind, room < 0 ? -1 : draft.size() + room);
+    edit->setPlainText(draft);
+    edit->moveCursor(QTextCursor::End);
+    edit->setFocus();
+    QVERIFY(!edit->document()->isUndoAvailable());
+
+    DoStep(edit, step);
+    const QString after = edit->toPlainText();
+    if (!changes) {
+        QCOMPARE(after, draft);
+        QVERIFY(!edit->document()->isUndoAvailable());
+        return;
+    }
+    QVERIFY(after != draft);
+    if (room >= 0) QVERIFY(edit->document()->characterCount() - 1 <= draft.size() + room);
+
+    const QKeySequence redo_keys[] = {QKeySequence(Qt::CTRL + Qt::Key_Y),
+                                      QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)};
+    for (const QKeySequence& redo : redo_keys) {
+        QTest::keySequence(edit, QKeySequence::Undo);
+        QCOMPARE(edit->toPlainText(), draft);
+        QVERIFY(!edit->document()->isUndoAvailable());
+        QTest::keySequence(edit, redo);
+        QCOMPARE(edit->toPlainText(), after);
+        QVERIFY(!edit->document()->isRedoAvailable());
+    }
+}
+
+void TextEditsTest::undoReachesTheStateBeforeTheOverflow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("text edit") << "text edit";
+    QTest::newRow("frame") << "frame";
+}
+
+void TextEditsTest::undoReachesTheStateBeforeTheOverflow()
+{
+    QFETCH(QString, kind);
+    QTextEdit* edit = ShowEdit(kind, 10);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("abcde"));
+    Paste(edit, [] {
+        auto* mime = new QMimeData;
+        mime->setText(QStringLiteral("fghij"));
+        return mime;
+    }());
+    QTest::keyClick(edit, Qt::Key_X);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("abcdefghij"));
+    // Typed in the middle of the full text: it goes in, the end goes, in one step.
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(1);
+    edit->setTextCursor(cursor);
+    QTest::keyClick(edit, 'Y');
+    QCOMPARE(edit->toPlainText(), QStringLiteral("aYbcdefghi"));
+
+    const QStringList back{"abcdefghij", "abcde", ""};
+    for (const QString& text : back) {
+        QTest::keySequence(edit, QKeySequence::Undo);
+        QCOMPARE(edit->toPlainText(), text);
+    }
+    QVERIFY(!edit->document()->isUndoAvailable());
+    for (const QString& text :
+         {QStringLiteral("abcde"), QStringLiteral("abcdefghij"), QStringLiteral("aYbcdefghi")}) {
+        QTest::keySequence(edit, QKeySequence::Redo);
+        QCOMPARE(edit->toPlainText(), text);
+    }
+    QVERIFY(!edit->document()->isRedoAvailable());
 }
 
 QTEST_MAIN(TextEditsTest)

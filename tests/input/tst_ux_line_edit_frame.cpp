@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QCursor>
 #include <QLayout>
 #include <QLineEdit>
@@ -70,6 +71,8 @@ private slots:
     void unknownHeightTypeRecomputesOnly();
     void fontSizeAwareness_data();
     void fontSizeAwareness();
+    void limitNeverSplitsACharacter_data();
+    void limitNeverSplitsACharacter();
 
 private:
     void Click(QWidget* target);
@@ -423,6 +426,50 @@ void UxLineEditFrameTest::fontSizeAwareness()
     frame_->SetFontSizeChangeAware(false);
     QCOMPARE(Edit()->font().pixelSize(), 14);
     QCOMPARE(frame_->height(), 36);
+}
+
+void UxLineEditFrameTest::limitNeverSplitsACharacter_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("kept");
+
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // outside the basic plane
+    QTest::newRow("set") << "set" << QString() << "abcd" + face << "abcd";
+    QTest::newRow("typed after four") << "typed"
+                                      << "abcd" << face << "abcd";
+    QTest::newRow("typed after three") << "typed"
+                                       << "abc" << face << "abc" + face;
+    QTest::newRow("pasted") << "pasted"
+                            << "ab"
+                            << "xy" + face << "abxy";
+    QTest::newRow("limit set over a longer text") << "limit"
+                                                  << "abcd" + face + "e" << QString() << "abcd";
+}
+
+void UxLineEditFrameTest::limitNeverSplitsACharacter()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, start);
+    QFETCH(QString, input);
+    QFETCH(QString, kept);
+
+    if (how == QLatin1String("limit")) frame_->SetText(start);
+    frame_->SetMaxLength(5);
+    if (how != QLatin1String("limit")) frame_->SetText(start);
+    Edit()->setFocus();
+    Edit()->end(false);
+    if (how == QLatin1String("set")) {
+        frame_->SetText(input);
+    } else if (how == QLatin1String("typed")) {
+        QTest::sendKeyEvent(QTest::Click, Edit(), Qt::Key_unknown, input, Qt::NoModifier);
+    } else if (how == QLatin1String("pasted")) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(frame_->GetText(), kept);
+    QCOMPARE(Counter()->text(), QStringLiteral("%1/5").arg(kept.size()));
 }
 
 QTEST_MAIN(UxLineEditFrameTest)

@@ -186,6 +186,7 @@ void ColourFilesTest::oneBadLineCostsOnlyItself_data()
                                      << kColours << QStringList{"line 2|BL50", "line 9|BL100"};
     QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + Joined(kLines) << kColours << QStringList();
     QTest::newRow("CRLF lines") << Joined(kLines, "\r\n") << kColours << QStringList();
+    QTest::newRow("CR lines") << Joined(kLines, "\r") << kColours << QStringList();
     QTest::newRow("key twice") << Joined(kLines) + "BCNB50=#202020\n"
                                << With(kColours, "BCNB50", "#202020") << QStringList{"line 8|BCNB50|line 1"};
     QTest::newRow("very long value") << WithLine("BL500=" + long_value, 4)

@@ -40,12 +40,13 @@ public:
 
     // Connects the deleting slot to `signal` of `sender`, as a host connects it: after
     // the widget's own connections. The emitter deleted is `owner` when the signal is a
-    // part's (a field's inner button), else the sender.
+    // part's (a field's inner button), else the sender. The connection's context is the
+    // scene's, so that an emission after the deletion is still counted.
     template <typename Sender, typename Signal>
     void Watch(Sender* sender, Signal signal, QObject* owner = nullptr)
     {
         emitter_ = owner ? owner : static_cast<QObject*>(sender);
-        QObject::connect(sender, signal, sender, [this] { OnSignal(); });
+        QObject::connect(sender, signal, &context_, [this] { OnSignal(); });
     }
 
     bool DeletesEmitter() const { return target_ == Target::Emitter; }
@@ -68,6 +69,7 @@ private:
 
     Target target_;
     QPointer<QObject> emitter_;
+    QObject context_;
 };
 
 // A click as ClickOn() of support/click_as_user.h makes it, at `local` of the top-level
@@ -128,14 +130,14 @@ inline void HoverOver(QWidget* widget)
 }
 
 // A key pressed and released in the window of `widget`, which passes it to its focus.
-inline void KeyIn(QWidget* widget, Qt::Key key)
+inline void KeyIn(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* top = widget->window();
     top->activateWindow();
     // The release goes nowhere when a slot of the press deleted the window.
     QPointer<QWindow> handle(top->windowHandle());
-    QTest::keyPress(handle, key);
-    if (handle) QTest::keyRelease(handle, key);
+    QTest::keyPress(handle, key, modifiers);
+    if (handle) QTest::keyRelease(handle, key, modifiers);
 }
 
 inline bool ShownAndExposed(QWidget* widget)

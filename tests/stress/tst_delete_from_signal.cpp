@@ -7,17 +7,21 @@
 // The example theme is loaded as a host loads it.
 #include "delete_from_signal_scene.h"
 #include "support/calendar_cells.h"
+#include "support/fill_freed_memory.h"
 
 #include <orvane/orvane.h>
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -38,15 +42,6 @@ using delete_sweep::UserClick;
 using delete_sweep::UserClickOn;
 
 Q_DECLARE_METATYPE(Target)
-
-#if defined(__SANITIZE_ADDRESS__)
-// Qt itself is not instrumented: its reads of a freed widget go unseen while the freed
-// memory still holds the old bytes. Scribbled, as reused memory would be, they crash.
-extern "C" const char* __asan_default_options()
-{
-    return "max_free_fill_size=65536:free_fill_byte=190";
-}
-#endif
 
 namespace {
 
@@ -110,6 +105,20 @@ void ButtonSignal(Scene& s, Signal signal, bool checkable)
     s.act = [button] { UserClick(button); };
 }
 
+// A half of a split button, which takes the clicks in its place.
+void DropDownHalfClicked(Scene& s, const char* half)
+{
+    auto* button = ShownField<UxMainDropDownButton>(s);
+    button->SetText(QStringLiteral("Send"));
+    auto* part = button->findChild<QAbstractButton*>(QLatin1String(half));
+    s.Watch(part, &QAbstractButton::clicked, button);
+    s.act = [part] {
+        // The halves are laid out anew for the text first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        UserClick(part);
+    };
+}
+
 void UxCheckButtonChanged(Scene& s)
 {
     auto* button = ShownField<UxCheckButton>(s);
@@ -152,6 +161,20 @@ void UxLineEditFrameCleared(Scene& s)
     s.act = [clear] {
         QTRY_VERIFY(clear->isVisible());
         UserClick(clear);
+    };
+}
+
+// The password field's eye, which shows while the pointer is over the field.
+void PasswordEyeClicked(Scene& s)
+{
+    auto* field = ShownField<PasswordLineEdit>(s);
+    QPushButton* eye = field->GetRightButton2();
+    s.Watch(eye, &QPushButton::clicked, field);
+    s.act = [field, eye] {
+        UserClick(field->GetLineEdit());
+        HoverOver(field);
+        QTRY_VERIFY(eye->isVisible());
+        UserClick(eye);
     };
 }
 
@@ -199,7 +222,7 @@ enum class Then {
     // apply; the date field's focus leaves with its picker.
     PressElsewhereOverPopup,
     // As above, then a second press elsewhere, which goes on: a combo field's focus leaves
-    // on a press that the field sees, and its popup took the first one.
+    // with the first press, which its popup took, and a slot of that may delete the field.
     PressElsewhereOverPopupAndAgain,
     // Another window activated while that popup shows, which closes a popup that closes on
     // deactivation (the date picker), and the date field's focus leaves with it.
@@ -220,14 +243,16 @@ void LineEditSignal(Scene& s, Signal signal, Then then)
         if (then != Then::PressElsewhere) {
             // The date field makes its picker at the first opening.
             QTRY_VERIFY(ShownAndExposed(field->template findChild<Popup*>()));
-            auto* popup = field->template findChild<Popup*>();
+            QPointer<Popup> popup = field->template findChild<Popup*>();
             if (then == Then::OtherWindowActivatedOverPopup) {
                 QTRY_VERIFY(popup->isActiveWindow());
                 return field->window()->activateWindow();
             }
             UserClick(other);
             if (then == Then::PressElsewhereOverPopup) return;
-            QTRY_VERIFY(!popup->isVisible());
+            QTRY_VERIFY(!popup || !popup->isVisible());
+            // The window went, from a slot of that first press.
+            if (!other) return;
         }
         UserClick(other);
     };
@@ -434,6 +459,48 @@ void DialogSignal(Scene& s, Signal signal)
     };
 }
 
+void ModalConfirmationClicked(Scene& s, int button)
+{
+    auto* box = new ModalConfirmation(s.Host());
+    box->SetContent1Text(QStringLiteral("Sure?"));
+    box->SetButton1Text(QStringLiteral("No"));
+    box->SetButton2Text(QStringLiteral("Yes"));
+    ShowFrame(s, box);
+    if (button == 1)
+        s.Watch(box, &ModalConfirmation::SignalButton1Clicked);
+    else
+        s.Watch(box, &ModalConfirmation::SignalButton2Clicked);
+    auto* target = box->findChild<QPushButton*>(QStringLiteral("button_%1_").arg(button));
+    s.act = [box, target] {
+        QVERIFY(ShownAndExposed(box));
+        UserClick(target);
+    };
+}
+
+// The themed dialogs, of either kind, and one of their two default buttons.
+template <typename DialogType>
+void UxDialogClicked(Scene& s, int button)
+{
+    auto* dialog = new DialogType(s.Host());
+    dialog->SetTitleText(QStringLiteral("Title"));
+    dialog->SetButton1Text(QStringLiteral("No"));
+    dialog->SetButton2Text(QStringLiteral("Yes"));
+    s.window->show();
+    dialog->move(s.window->geometry().topLeft() + kPopupAt);
+    // The information dialog's own Show is its blocking static one.
+    dialog->UxWindow::Show();
+    if (button == 1)
+        s.Watch(dialog, &UxDialog::SignalButton1Clicked);
+    else
+        s.Watch(dialog, &UxDialog::SignalButton2Clicked);
+    QAbstractButton* target = button == 1 ? dialog->GetDefaultButton1() : dialog->GetDefaultButton2();
+    s.act = [dialog, target] {
+        QVERIFY(ShownAndExposed(dialog));
+        QTRY_COMPARE(dialog->windowOpacity(), 1.0);
+        UserClick(target);
+    };
+}
+
 enum class WindowEnd { CloseButton, Escape, OutsidePress };
 
 template <typename Signal>
@@ -460,6 +527,29 @@ void UxWindowSignal(Scene& s, Signal signal, WindowEnd end)
                 UserClickOn(host, kHostOutside);
                 break;
         }
+    };
+}
+
+// The themed list popup, a popup UxWindow, shown with rows and closed by Escape or a
+// press in the host. (A UxMenu dismissed so only hides, and emits nothing.)
+void UxListViewPopupClosed(Scene& s, WindowEnd end)
+{
+    auto* popup = new UxListViewPopup(s.Host());
+    auto* model = new QStandardItemModel(popup);
+    for (const auto& choice : kChoices) model->appendRow(new QStandardItem(choice.second));
+    popup->SetModel(model);
+    popup->resize(kPopupSize.width(), popup->height());
+    s.window->show();
+    popup->move(s.window->geometry().topLeft() + kPopupAt);
+    s.Watch(popup, &UxWindow::SignalClosed);
+    s.act = [popup, host = s.window, end] {
+        popup->Show();
+        QVERIFY(ShownAndExposed(popup));
+        QTRY_COMPARE(popup->windowOpacity(), 1.0);
+        if (end == WindowEnd::Escape)
+            KeyIn(popup, Qt::Key_Escape);
+        else
+            UserClickOn(host, kHostOutside);
     };
 }
 
@@ -503,6 +593,136 @@ void WindowCloseButton(Scene& s)
         QVERIFY(ShownAndExposed(window));
         UserClick(window->findChild<QPushButton*>(QStringLiteral("close_button_")));
     };
+}
+
+// --- Texts ------------------------------------------------------------------------------
+
+// Focus comes with a press on the browser; it leaves with a press on another widget,
+// which goes on to that widget.
+template <typename Browser>
+void BrowserFocus(Scene& s, bool focus_out)
+{
+    auto* browser = ShownField<Browser>(s);
+    browser->SetText(QStringLiteral("some text"));
+    browser->setFocusPolicy(Qt::StrongFocus);
+    QPointer<QPushButton> other = Bystander(s);
+    auto clicks = std::make_shared<QSignalSpy>(other.data(), &QPushButton::clicked);
+    if (focus_out)
+        s.Watch(browser, &TextBrowser::SignalFocusOut);
+    else
+        s.Watch(browser, &TextBrowser::SignalFocusIn);
+    s.act = [browser, other, focus_out] {
+        browser->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(browser->window()));
+        UserClick(browser->viewport());
+        if (focus_out) UserClick(other);
+    };
+    s.rest = [other, clicks, focus_out] {
+        if (focus_out && other) QCOMPARE(clicks->count(), 1);
+    };
+}
+
+// The chat editor, focused by a click.
+RichEdit* FocusedRichEdit(Scene& s)
+{
+    auto* editor = ShownField<RichEdit>(s);
+    editor->setPlainText(QStringLiteral("first line\nsecond line"));
+    return editor;
+}
+
+void FocusByClick(RichEdit* editor)
+{
+    editor->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor->window()));
+    UserClick(editor->viewport());
+    QTRY_VERIFY(editor->hasFocus());
+}
+
+template <typename Signal>
+void RichEditKey(Scene& s, Signal signal, Qt::Key key)
+{
+    RichEdit* editor = FocusedRichEdit(s);
+    s.Watch(editor, signal);
+    s.act = [editor, key] {
+        FocusByClick(editor);
+        KeyIn(editor, key);
+    };
+}
+
+// Ctrl+V with a file on the clipboard that is no picture: the editor hands it over.
+void RichEditSendsFiles(Scene& s)
+{
+    RichEdit* editor = FocusedRichEdit(s);
+    s.Watch(editor, &RichEdit::SignalSendFiles);
+    s.act = [editor] {
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(QCoreApplication::applicationFilePath())});
+        QGuiApplication::clipboard()->setMimeData(data);
+        FocusByClick(editor);
+        KeyIn(editor, Qt::Key_V, Qt::ControlModifier);
+    };
+}
+
+// --- Tabs ---------------------------------------------------------------------------------
+
+constexpr int kTabCount = 3;
+const QSize kTabBarSize(440, 60);
+
+QString TabText(int i)
+{
+    return QStringLiteral("Tab %1").arg(i);
+}
+
+void Fill(ScrollTabBarWithMenu* bar)
+{
+    for (int i = 0; i < kTabCount; ++i) bar->AddTab(TabText(i));
+}
+void Fill(TabBarFrame* bar)
+{
+    for (int i = 0; i < kTabCount; ++i) bar->AddTab(TabText(i));
+}
+void Fill(TabFrame* frame)
+{
+    for (int i = 0; i < kTabCount; ++i) frame->AddTab(TabText(i), new QWidget);
+}
+void Fill(UxTabBar* bar)
+{
+    QFont font;
+    font.setPixelSize(14);
+    for (int i = 0; i < kTabCount; ++i) bar->AddTab({font, TabText(i), QSize(), QString()});
+}
+
+// The second tab of a bar of three, clicked: its checkable buttons in their order on screen.
+template <typename Bar, typename Signal>
+void TabClicked(Scene& s, Signal signal)
+{
+    auto* bar = new Bar(s.Host());
+    Fill(bar);
+    bar->setGeometry(QRect(QPoint(10, 60), kTabBarSize));
+    s.window->show();
+    if constexpr (std::is_same_v<Bar, ScrollTabBarWithMenu> || std::is_same_v<Bar, TabFrame>)
+        bar->UpdateTabLayout();
+    s.Watch(bar, signal);
+    s.act = [bar] {
+        QList<QAbstractButton*> tabs;
+        for (QAbstractButton* button : bar->template findChildren<QAbstractButton*>())
+            if (button->isCheckable() && button->isVisible()) tabs.append(button);
+        std::sort(tabs.begin(), tabs.end(), [bar](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapTo(bar, QPoint()).x() < b->mapTo(bar, QPoint()).x();
+        });
+        QCOMPARE(tabs.size(), kTabCount);
+        UserClick(tabs.at(1));
+    };
+}
+
+void SwitchTabClicked(Scene& s)
+{
+    auto* bar = new SwitchTabBar(s.Host());
+    bar->updateTabStringList({TabText(0), TabText(1)});
+    bar->setGeometry(QRect(QPoint(10, 60), kTabBarSize));
+    s.window->show();
+    s.Watch(bar, &SwitchTabBar::indexChanged);
+    s.act = [bar] { ClickAt(bar, QPoint(bar->width() * 3 / 4, bar->height() / 2)); };
 }
 
 // --- List popups --------------------------------------------------------------------------
@@ -924,8 +1144,74 @@ std::vector<Row> MakeRows()
         {"UxMenu SignalItemChanged", [](Scene& s) { UxMenuSignal(s, &UxMenu::SignalItemChanged, false); }},
         {"UxMenuItem SignalItemClicked", UxMenuRowClicked},
     };
+    rows.push_back(
+        {"ModalConfirmation SignalButton1Clicked", [](Scene& s) { ModalConfirmationClicked(s, 1); }});
+    rows.push_back(
+        {"ModalConfirmation SignalButton2Clicked", [](Scene& s) { ModalConfirmationClicked(s, 2); }});
+    rows.push_back({"UxDialog SignalButton1Clicked", [](Scene& s) { UxDialogClicked<UxDialog>(s, 1); }});
+    rows.push_back({"UxDialog SignalButton2Clicked", [](Scene& s) { UxDialogClicked<UxDialog>(s, 2); }});
+    rows.push_back({"UxInformationDialog SignalButton1Clicked",
+                    [](Scene& s) { UxDialogClicked<UxInformationDialog>(s, 1); }});
+    rows.push_back({"UxInformationDialog SignalButton2Clicked",
+                    [](Scene& s) { UxDialogClicked<UxInformationDialog>(s, 2); }});
+    rows.push_back({"TextBrowser SignalFocusIn", [](Scene& s) { BrowserFocus<TextBrowser>(s, false); }});
+    rows.push_back({"TextBrowser SignalFocusOut", [](Scene& s) { BrowserFocus<TextBrowser>(s, true); }});
+    rows.push_back({"TextEdit SignalFocusIn", [](Scene& s) { BrowserFocus<TextEdit>(s, false); }});
+    rows.push_back({"TextEdit SignalFocusOut", [](Scene& s) { BrowserFocus<TextEdit>(s, true); }});
+    rows.push_back({"RichEdit SignalReturnKeyPressed",
+                    [](Scene& s) { RichEditKey(s, &RichEdit::SignalReturnKeyPressed, Qt::Key_Return); }});
+    rows.push_back({"RichEdit SignalUpKeyPressed",
+                    [](Scene& s) { RichEditKey(s, &RichEdit::SignalUpKeyPressed, Qt::Key_Up); }});
+    rows.push_back({"RichEdit SignalDownKeyPressed",
+                    [](Scene& s) { RichEditKey(s, &RichEdit::SignalDownKeyPressed, Qt::Key_Down); }});
+    rows.push_back({"RichEdit SignalSendFiles from Ctrl+V", RichEditSendsFiles});
+    rows.push_back({"PasswordLineEdit eye clicked", PasswordEyeClicked});
+    rows.push_back({"UxListViewPopup SignalClosed on Escape",
+                    [](Scene& s) { UxListViewPopupClosed(s, WindowEnd::Escape); }});
+    rows.push_back({"UxListViewPopup SignalClosed on a press outside",
+                    [](Scene& s) { UxListViewPopupClosed(s, WindowEnd::OutsidePress); }});
+    rows.push_back({"SwitchTabBar indexChanged", SwitchTabClicked});
+    rows.push_back({"UxTabBar SignalCurrentTabIndexChanged",
+                    [](Scene& s) { TabClicked<UxTabBar>(s, &UxTabBar::SignalCurrentTabIndexChanged); }});
+    rows.push_back({"TabBarFrame SignalTabClicked",
+                    [](Scene& s) { TabClicked<TabBarFrame>(s, &TabBarFrame::SignalTabClicked); }});
+    rows.push_back({"ScrollTabBarWithMenu SignalTabClicked", [](Scene& s) {
+                        TabClicked<ScrollTabBarWithMenu>(s, &ScrollTabBarWithMenu::SignalTabClicked);
+                    }});
+    rows.push_back(
+        {"TabFrame TabButtonClick", [](Scene& s) { TabClicked<TabFrame>(s, &TabFrame::TabButtonClick); }});
+    // The signal every button inherits, on each button class; toggled must be left to
+    // deleteLater() (their headers say so: Qt reaches the button after emitting it).
+#define BUTTON_CLICKED_ROW(Class)                                                                     \
+    rows.push_back(                                                                                   \
+        {#Class " clicked", [](Scene& s) { ButtonSignal<Class>(s, &QPushButton::clicked, false); }}); \
+    rows.push_back({#Class " clicked, checkable",                                                     \
+                    [](Scene& s) { ButtonSignal<Class>(s, &QPushButton::clicked, true); }})
+    BUTTON_CLICKED_ROW(CheckBoxButton);
+    BUTTON_CLICKED_ROW(SwitchButton);
+    BUTTON_CLICKED_ROW(CircleButton);
+    BUTTON_CLICKED_ROW(DoubleLineButton);
+    BUTTON_CLICKED_ROW(HeadPortraitButton);
+    BUTTON_CLICKED_ROW(IconTextButton);
+    BUTTON_CLICKED_ROW(UxIconTextButton);
+    BUTTON_CLICKED_ROW(UxIconButton);
+    BUTTON_CLICKED_ROW(UxLightButton);
+    BUTTON_CLICKED_ROW(UxLinkButton);
+    BUTTON_CLICKED_ROW(UxMainButton);
+    BUTTON_CLICKED_ROW(UxRadioButton);
+    BUTTON_CLICKED_ROW(UxStrokeButton);
+    BUTTON_CLICKED_ROW(UxSwitchButton);
+    BUTTON_CLICKED_ROW(UxTextButton);
+    BUTTON_CLICKED_ROW(UxCheckButton);
+#undef BUTTON_CLICKED_ROW
+    rows.push_back({"UxMainDropDownButton right half clicked",
+                    [](Scene& s) { DropDownHalfClicked(s, "right_button_"); }});
+    rows.push_back(
+        {"UxMainDropDownButton left half clicked", [](Scene& s) { DropDownHalfClicked(s, "left_button_"); }});
     AddLineEditRows<LineEdit>(rows, "LineEdit", Then::PressElsewhere);
     AddLineEditRows<PasswordLineEdit>(rows, "PasswordLineEdit", Then::PressElsewhere);
+    AddLineEditRows<NameLineEdit>(rows, "NameLineEdit", Then::PressElsewhere);
+    AddLineEditRows<SearchLineEdit>(rows, "SearchLineEdit", Then::PressElsewhere);
     AddLineEditRows<SearchBlockLineEdit>(rows, "SearchBlockLineEdit", Then::PressElsewhere);
     AddLineEditRows<DateEditWidget>(rows, "DateEditWidget", Then::PressElsewhereOverPopup);
     rows.push_back({"DateEditWidget LineEditFocusOut on another window's activation", [](Scene& s) {

@@ -98,6 +98,15 @@ void Park(QObject* object, const QPoint& from)
     if (window && window->isWindow()) window->move(from + kParkingShift);
 }
 
+// The shown top-level window of type `T`: the shared window of a static form.
+template <typename T>
+T* SharedWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<T*>(widget); window && window->isVisible()) return window;
+    return nullptr;
+}
+
 QWidget* TooltipWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -146,6 +155,7 @@ private:
     // The owner of the registered tooltip: it stands where the row's anchor is.
     QWidget* tooltip_owner_ = nullptr;
     QPointer<RoundShadowFrameWithArrow> tooltip_tip_;
+    RoundShadowFrameArrowDir tooltip_direction_ = ArrowDirDownCenter;
 };
 
 void TestShowAgain::initTestCase()
@@ -279,21 +289,31 @@ void TestShowAgain::AddCases()
                 }});
     // The registered tip's text changes, or its owner moves, and the pointer resting on
     // the owner asks for its tooltip again.
-    Add("ToolTip", {[] { return static_cast<QObject*>(nullptr); },
-                    [this](QObject*, const QString& text, QWidget* anchor) -> QWidget* {
-                        tooltip_owner_->setGeometry(anchor->geometry());
-                        if (!tooltip_tip_) {
-                            tooltip_tip_ = new RoundShadowFrameWithArrow(tooltip_owner_);
-                            tooltip_tip_->SetArrowDir(ArrowDirDownCenter);
-                            ToolTip::setToolTip(tooltip_owner_, tooltip_tip_, ArrowDirDownCenter);
-                        }
-                        SetTipText(tooltip_tip_, text);
-                        const QPoint local = tooltip_owner_->rect().center();
-                        QHelpEvent event(QEvent::ToolTip, local, tooltip_owner_->mapToGlobal(local));
-                        QApplication::sendEvent(tooltip_owner_, &event);
-                        return TooltipWindow();
-                    },
-                    true});
+    const std::pair<const char*, RoundShadowFrameArrowDir> tooltip_directions[] = {
+        {"ToolTip", ArrowDirDownCenter},
+        {"ToolTip pointing up", ArrowDirUpCenter},
+        {"ToolTip pointing left", ArrowDirLeftCenter},
+        {"ToolTip pointing right", ArrowDirRightTop},
+    };
+    for (const auto& [name, direction] : tooltip_directions) {
+        Add(name, {[] { return static_cast<QObject*>(nullptr); },
+                   [this, direction = direction](QObject*, const QString& text, QWidget* anchor) -> QWidget* {
+                       tooltip_owner_->setGeometry(anchor->geometry());
+                       if (!tooltip_tip_ || tooltip_direction_ != direction) {
+                           delete tooltip_tip_.data();
+                           tooltip_tip_ = new RoundShadowFrameWithArrow(tooltip_owner_);
+                           tooltip_tip_->SetArrowDir(direction);
+                           tooltip_direction_ = direction;
+                           ToolTip::setToolTip(tooltip_owner_, tooltip_tip_, direction);
+                       }
+                       SetTipText(tooltip_tip_, text);
+                       const QPoint local = tooltip_owner_->rect().center();
+                       QHelpEvent event(QEvent::ToolTip, local, tooltip_owner_->mapToGlobal(local));
+                       QApplication::sendEvent(tooltip_owner_, &event);
+                       return TooltipWindow();
+                   },
+                   true});
+    }
     Add("RoundShadowFrameWithArrow", {[] {
                                           auto* frame = new RoundShadowFrameWithArrow;
                                           frame->setWindowFlags(frame->windowFlags() | Qt::ToolTip);
@@ -305,6 +325,41 @@ void TestShowAgain::AddCases()
                                           frame->ShowToCenter(CentreOf(anchor));
                                           return frame;
                                       }});
+
+    // The static forms, on their shared windows; the first show of a row makes the window.
+    Add("Tip::ShowTip", {[] { return static_cast<QObject*>(SharedWindow<Tip>()); },
+                         [](QObject*, const QString& text, QWidget* anchor) -> QWidget* {
+                             Tip::Params params;
+                             params.text = text;
+                             params.content_margins = QMargins(8, 4, 8, 4);
+                             params.shadow_widths = QMargins(6, 6, 6, 6);
+                             params.anchor = anchor;
+                             Tip::ShowTip(params);
+                             return SharedWindow<Tip>();
+                         },
+                         true});
+    Add("ArrowTip::ShowTip", {[this] {
+                                  ArrowTip::Init(host_.get());
+                                  return static_cast<QObject*>(ArrowTip::GetTip());
+                              },
+                              [](QObject* object, const QString& text, QWidget* anchor) -> QWidget* {
+                                  ArrowTip::Params params;
+                                  params.text = text;
+                                  params.rect = QRect(anchor->mapToGlobal(QPoint()), anchor->size());
+                                  ArrowTip::ShowTip(params);
+                                  return static_cast<ArrowTip*>(object);
+                              },
+                              true});
+    Add("ToastPopup::ShowToast", {[] { return static_cast<QObject*>(SharedWindow<ToastPopup>()); },
+                                  [](QObject*, const QString& text, QWidget* anchor) -> QWidget* {
+                                      ToastPopup::Params params;
+                                      params.anchor = anchor;
+                                      params.text = text;
+                                      params.display_ms = kDisplayMs;
+                                      ToastPopup::ShowToast(params, true);
+                                      return SharedWindow<ToastPopup>();
+                                  },
+                                  true});
 
     // Toasts.
     Add("ToastPopup", {[] { return new ToastPopup; },
@@ -384,6 +439,23 @@ void TestShowAgain::AddCases()
                          dialog->SetButton2Text(text);
                          dialog->ShowToCenter(CentreOf(anchor));
                          return dialog;
+                     }});
+    Add("UxWindow", {[] {
+                         auto* window = new UxWindow;
+                         AddLabel(window->GetContentFrame());
+                         return window;
+                     },
+                     [](QObject* object, const QString& text, QWidget* anchor) {
+                         auto* window = static_cast<UxWindow*>(object);
+                         window->GetContentFrame()->findChild<QLabel*>()->setText(text.repeated(3));
+                         window->SetTitleText(text);
+                         // A window keeps the size it has: the host sizes it to the text,
+                         // once the layouts know it.
+                         for (int i = 0; i < 3; ++i)
+                             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                         window->adjustSize();
+                         window->ShowToCenter(CentreOf(anchor));
+                         return window;
                      }});
     Add("UxInformationDialog", {[] { return new UxInformationDialog; },
                                 [](QObject* object, const QString& text, QWidget* anchor) {

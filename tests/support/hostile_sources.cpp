@@ -87,7 +87,9 @@ HostileSources::HostileSources()
         Write(QStringLiteral("names_pipe_inside_inline_svg.svg"), SvgNaming(nested)) &&
         Write(QStringLiteral("svg_without_suffix"), SvgNaming(pipe)) &&
         Write(QStringLiteral("svg_named_png.png"), SvgNaming(pipe)) &&
-        Write(QStringLiteral("data_image.svg"), SvgNaming(inline_png));
+        Write(QStringLiteral("data_image.svg"), SvgNaming(inline_png)) &&
+        Write(QStringLiteral("names_pipe_through_char_refs.svg"), SvgSpellingImageAround(pipe)) &&
+        Write(QStringLiteral("names_pipe_in_utf7.svg"), SvgInUtf7Naming(pipe));
 }
 
 HostileSources::~HostileSources() = default;
@@ -115,7 +117,9 @@ QStringList HostileSources::Names()
             QStringLiteral("names_folder.svg"),
             QStringLiteral("names_pipe_inside_inline_svg.svg"),
             QStringLiteral("svg_without_suffix"),
-            QStringLiteral("svg_named_png.png")};
+            QStringLiteral("svg_named_png.png"),
+            QStringLiteral("names_pipe_through_char_refs.svg"),
+            QStringLiteral("names_pipe_in_utf7.svg")};
 }
 
 HostileSources::Outcome HostileSources::Watch(const std::function<void()>& call) const
@@ -154,6 +158,31 @@ QByteArray HostileSources::SvgNaming(const QString& reference)
                "</svg>\n")
         .arg(reference)
         .toUtf8();
+}
+
+QByteArray HostileSources::SvgSpellingImageAround(const QString& reference)
+{
+    // The element comes from an entity whose text writes it with character references,
+    // so the bytes never spell "image" (nor does the reference, should its folder's name
+    // hold the word); the reader expands it into a real <image>.
+    return QStringLiteral(
+               "<!DOCTYPE svg [<!ENTITY picture \"&#60;&#105;mage "
+               "xmlns:xlink='http://www.w3.org/1999/xlink' x='0' y='10' width='20' height='10' "
+               "xlink:href='%1'/&#62;\">]>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" viewBox=\"0 0 20 20\">\n"
+               "<rect x=\"0\" y=\"0\" width=\"20\" height=\"10\" fill=\"#00FF00\"/>\n"
+               "&picture;\n"
+               "</svg>\n")
+        .arg(QString(reference).replace(QLatin1String("image"), QLatin1String("&#105;mage")))
+        .toUtf8();
+}
+
+QByteArray HostileSources::SvgInUtf7Naming(const QString& reference)
+{
+    // UTF-7 may write any letter in its base64 form: "+AGk-" is the "i" of "image".
+    QByteArray svg = SvgNaming(reference);
+    svg.replace("image", "+AGk-mage");
+    return "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n" + svg;
 }
 
 bool HostileSources::Write(const QString& name, const QByteArray& bytes) const

@@ -41,6 +41,11 @@ public:
     // <image> referring to `reference`.
     static QByteArray SvgNaming(const QString& reference);
 
+    // The same SVG written so that its bytes never spell "image", in the element or the
+    // reference: through an entity of character references, or in UTF-7.
+    static QByteArray SvgSpellingImageAround(const QString& reference);
+    static QByteArray SvgInUtf7Naming(const QString& reference);
+
 private:
     bool Write(const QString& name, const QByteArray& bytes) const;
 

@@ -28,6 +28,23 @@ QByteArray ReasonPhrase(int status)
     }
 }
 
+// The head of an answer, announcing `length` body bytes, or none when it is negative.
+QByteArray Head(int status, qint64 length)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + ReasonPhrase(status) + "\r\n";
+    head += "Content-Type: application/octet-stream\r\n";
+    if (length >= 0) head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    return head;
+}
+
+int CountAlive(const QList<QPointer<QTcpSocket>>& sockets)
+{
+    return static_cast<int>(
+        std::count_if(sockets.cbegin(), sockets.cend(),
+                      [](const QPointer<QTcpSocket>& socket) { return !socket.isNull(); }));
+}
+
 }  // namespace
 
 HttpTestServer::HttpTestServer(QObject* parent) : QObject(parent), server_(new QTcpServer(this))
@@ -68,6 +85,11 @@ void HttpTestServer::SetStreamed(const QString& path, qint64 size, bool announce
     streamed_paths_.insert(path, Stream{size, announced});
 }
 
+void HttpTestServer::SetPromised(const QString& path, qint64 size)
+{
+    promised_paths_.insert(path, size);
+}
+
 qint64 HttpTestServer::StreamedBytes() const
 {
     return streamed_bytes_;
@@ -91,8 +113,12 @@ bool HttpTestServer::ReleaseHeld(int status, const QByteArray& body)
 
 int HttpTestServer::HeldCount() const
 {
-    return static_cast<int>(std::count_if(
-        held_.cbegin(), held_.cend(), [](const QPointer<QTcpSocket>& socket) { return !socket.isNull(); }));
+    return CountAlive(held_);
+}
+
+int HttpTestServer::PromisedCount() const
+{
+    return CountAlive(promised_);
 }
 
 QStringList HttpTestServer::Requests() const
@@ -133,6 +159,9 @@ void HttpTestServer::OnReadyRead(QTcpSocket* socket)
         Drop(socket);
     } else if (streamed_paths_.contains(path)) {
         StartStream(socket, streamed_paths_.value(path));
+    } else if (promised_paths_.contains(path)) {
+        socket->write(Head(kStatusOk, promised_paths_.value(path)));
+        promised_.append(socket);
     } else {
         const auto response = responses_.constFind(path);
         if (response == responses_.cend())
@@ -144,11 +173,7 @@ void HttpTestServer::OnReadyRead(QTcpSocket* socket)
 
 void HttpTestServer::Answer(QTcpSocket* socket, int status, const QByteArray& body)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + ReasonPhrase(status) + "\r\n";
-    head += "Content-Type: application/octet-stream\r\n";
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    head += "Connection: close\r\n";
-    socket->write(head + "\r\n" + body);
+    socket->write(Head(status, body.size()) + body);
     ++completed_;
     socket->disconnectFromHost();
 }
@@ -162,9 +187,7 @@ void HttpTestServer::Drop(QTcpSocket* socket)
 
 void HttpTestServer::StartStream(QTcpSocket* socket, const Stream& stream)
 {
-    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
-    if (stream.announced) head += "Content-Length: " + QByteArray::number(stream.size) + "\r\n";
-    head += "Connection: close\r\n\r\n";
+    const QByteArray head = Head(kStatusOk, stream.announced ? stream.size : -1);
     socket->write(head);
     const qint64 head_size = head.size();
 

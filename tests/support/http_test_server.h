@@ -37,10 +37,15 @@ public:
     // A 200 answer of `size` filler bytes, with its length in the head when `announced`
     // (otherwise the end of the connection ends the body).
     void SetStreamed(const QString& path, qint64 size, bool announced);
+    // A 200 head announcing `size` body bytes, then nothing: the request waits as on a
+    // held route, and ReleaseHeld does not answer it.
+    void SetPromised(const QString& path, qint64 size);
 
     // Answers the oldest waiting request of the held routes; false when none waits.
     bool ReleaseHeld(int status, const QByteArray& body);
     int HeldCount() const;
+    // Requests of the promised routes that wait for their bodies.
+    int PromisedCount() const;
 
     // Every request target received, in arrival order.
     QStringList Requests() const;
@@ -72,6 +77,8 @@ private:
     QSet<QString> held_paths_;
     QSet<QString> dropped_paths_;
     QHash<QString, Stream> streamed_paths_;
+    QHash<QString, qint64> promised_paths_;
+    QList<QPointer<QTcpSocket>> promised_;
     qint64 streamed_bytes_ = 0;
     int streams_ended_ = 0;
     QList<QPointer<QTcpSocket>> held_;

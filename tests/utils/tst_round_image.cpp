@@ -490,6 +490,8 @@ void TestRoundImage::inlineImagesStillDraw()
          {qMakePair(hostile_.Path(QStringLiteral("data_image.svg")), both),
           qMakePair(hostile_.Path(QStringLiteral("names_pipe.svg")), top),
           qMakePair(hostile_.Path(QStringLiteral("names_pipe_inside_inline_svg.svg")), top),
+          qMakePair(hostile_.Path(QStringLiteral("names_pipe_through_char_refs.svg")), top),
+          qMakePair(hostile_.Path(QStringLiteral("names_pipe_in_utf7.svg")), top),
           qMakePair(File(QStringLiteral("declared.svg")), top)}) {
         orvane::SvgParams params;
         params.path = path;

@@ -25,6 +25,10 @@ constexpr int kListed = 201;
 // Hundreds of downloads one after another.
 constexpr int kChainTimeoutMs = 60000;
 constexpr qint64 kLimit = UrlImageLoader::kMaxBodyBytes;
+// Requests to one host that the network manager sends at once, and the time their heads
+// take to reach it.
+constexpr int kPromisedAtOnce = 6;
+constexpr int kHeadsArriveMs = 300;
 constexpr qint64 kHugeBody = 200 * 1024 * 1024;
 // What the kernel's socket buffers and the network thread may hold on top of what the
 // loader took before it gave up.
@@ -45,26 +49,35 @@ constexpr bool kResidentMeansHeld = true;
 constexpr bool kResidentMeansHeld = true;
 #endif
 
-// The process's resident peak ("VmHWM") since the last ResetPeakResident(), in bytes;
-// -1 where the system does not tell.
-qint64 PeakResident()
+// A memory figure of the process's status ("VmHWM:", "VmRSS:", ...) in bytes; -1 where
+// the system does not tell.
+qint64 StatusBytes(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return -1;
 }
 
+// The process's resident peak since the last ResetPeakResident().
+qint64 PeakResident()
+{
+    return StatusBytes("VmHWM:");
+}
+
 qint64 Resident()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
+    return StatusBytes("VmRSS:");
+}
+
+// The address space the process has taken, touched or not: what a 32-bit host runs
+// out of.
+qint64 AddressSpace()
+{
+    return StatusBytes("VmSize:");
 }
 
 bool ResetPeakResident()
@@ -143,6 +156,7 @@ private slots:
     void bodyPastTheLimitFailsHoldingNoMore();
     void bodyUpToTheLimitIsTaken_data();
     void bodyUpToTheLimitIsTaken();
+    void announcedLengthsTakeNoMemory();
 
 private:
     QString Url(const QString& target) const { return server_.Url(target); }
@@ -421,6 +435,33 @@ void UrlImageLoaderTest::bodyUpToTheLimitIsTaken()
         QCOMPARE(calls->images.size(), 0);
     }
     server_.SetResponse(path, kStatusOk, QByteArray());
+}
+
+void UrlImageLoaderTest::announcedLengthsTakeNoMemory()
+{
+    // Heads that each promise a body of the limit and send none of it: the loader holds
+    // what arrived, not what a peer promised, or a few such peers would take the address
+    // space of a 32-bit host.
+    HttpTestServer promising;
+    QVERIFY(promising.IsListening());
+    promising.SetPromised(QStringLiteral("/promised"), kLimit);
+    // The loader's first request starts the network machinery, which takes memory of
+    // its own.
+    const auto warm_up = std::make_shared<Calls>();
+    Loader()->PromiseImageThenDo(Url(QStringLiteral("/red.png?warm_up")), Record(warm_up));
+    QTRY_COMPARE(warm_up->images.size(), 1);
+    const qint64 before = AddressSpace();
+    if (before < 0) QSKIP("the system does not tell the address space taken");
+
+    const QStringList targets = Numbered(QStringLiteral("/promised"), kPromisedAtOnce);
+    for (const QString& target : targets) Loader()->PromiseImageThenDo(promising.Url(target), nullptr);
+    QTRY_COMPARE(promising.PromisedCount(), kPromisedAtOnce);
+    QTest::qWait(kHeadsArriveMs);
+
+    const qint64 growth = AddressSpace() - before;
+    qInfo("%d heads promising %lld MiB each: the address space grew by %lld MiB", kPromisedAtOnce,
+          kLimit >> 20, growth >> 20);
+    QVERIFY2(growth < 2 * kLimit, qPrintable(QString::number(growth)));
 }
 
 QTEST_MAIN(UrlImageLoaderTest)

@@ -138,6 +138,8 @@ private slots:
     void toastShowsThenFades();
     void copyActsOnShownPicture_data();
     void copyActsOnShownPicture();
+    void pixelRatioComesFromTheName_data();
+    void pixelRatioComesFromTheName();
     void save_data();
     void save();
     void saveWithoutFileAsksNothing();
@@ -454,6 +456,31 @@ void ImageViewerTest::copyActsOnShownPicture()
     }
     QCOMPARE(QGuiApplication::clipboard()->image().pixelColor(0, 0), QColor(Qt::red));
     QCOMPARE(parts.ToastText(), QStringLiteral("TRANS_7"));
+}
+
+void ImageViewerTest::pixelRatioComesFromTheName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("plain") << "a.png" << qreal(1);
+    QTest::newRow("@2x") << "a@2x.png" << qreal(2);
+    QTest::newRow("@3x") << "a@3x.png" << qreal(3);
+    QTest::newRow("@1x stays 1") << "a@1x.png" << qreal(1);
+    QTest::newRow("@2x inside the name") << "a@2x-b.png" << qreal(1);
+}
+
+void ImageViewerTest::pixelRatioComesFromTheName()
+{
+    // As a picture Qt reads by its name: "@2x" marks one drawn at twice the resolution.
+    QFETCH(QString, name);
+    QFETCH(qreal, ratio);
+    PictureFolder folder;
+    const QString path = folder.Add(name, QSize(8, 8), Qt::red);
+    ImageViewer viewer;
+    const Parts parts(&viewer);
+    viewer.SetImagePath(path);
+    QCOMPARE(parts.Shown(), QColor(Qt::red));
+    QCOMPARE(parts.item->pixmap().devicePixelRatio(), ratio);
 }
 
 void ImageViewerTest::save_data()

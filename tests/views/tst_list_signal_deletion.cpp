@@ -4,6 +4,7 @@
 // goes on running on freed memory after the slot fails here: Qt's own code is not
 // instrumented, so freed memory is scribbled over for its reads to go wrong at once.
 #include "support/click_as_user.h"
+#include "support/fill_freed_memory.h"
 
 #include <orvane/look/translation_manager.h>
 #include <orvane/views/lists/list_delegate.h>
@@ -25,21 +26,6 @@
 #include <QVBoxLayout>
 
 #include <functional>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVANE_FILL_FREED_MEMORY
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVANE_FILL_FREED_MEMORY
-#endif
-#endif
-
-#ifdef ORVANE_FILL_FREED_MEMORY
-extern "C" const char* __asan_default_options()
-{
-    return "max_free_fill_size=1048576";
-}
-#endif
 
 using namespace orvane;
 
@@ -319,11 +305,12 @@ void TestListSignalDeletion::slotDeletes()
     QCursor::setPos(input_window->mapToGlobal(row_centre));
     QTest::mouseMove(input_window->windowHandle(), row_centre);
 
-    int deletions = 0;
+    // Counted before anything else, so that a second emission shows even once the
+    // victim is gone.
+    int emissions = 0;
     QObject context;
     subject.connect_signal(&context, [&] {
-        if (!victim) return;
-        ++deletions;
+        ++emissions;
         delete victim.data();
     });
 
@@ -344,7 +331,10 @@ void TestListSignalDeletion::slotDeletes()
     }
 
     QTRY_VERIFY(!victim);
-    QCOMPARE(deletions, 1);
+    // Whatever was queued for the deleted widget runs now, and must find it gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCOMPARE(emissions, 1);
     QVERIFY(subject.rest_happened());
     delete subject.window.data();
 }

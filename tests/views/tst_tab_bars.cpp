@@ -1,9 +1,13 @@
 #include "support/click_as_user.h"
+#include "windows/menu_fixtures.h"
 
+#include <orvane/controls/buttons/button.h>
 #include <orvane/controls/buttons/ux_icon_text_button.h>
+#include <orvane/controls/tabs/switch_tab_bar.h>
 #include <orvane/views/tabs/scroll_tab_bar_with_menu.h>
 #include <orvane/views/tabs/tab_bar_frame.h>
 #include <orvane/views/tabs/tab_frame.h>
+#include <orvane/views/tabs/tab_widget.h>
 #include <orvane/views/tabs/ux_tab_bar.h>
 #include <orvane/windows/frames/border_button_frame.h>
 #include <orvane/windows/menus/menu.h>
@@ -11,18 +15,38 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedLayout>
+#include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include <functional>
+
+// Under the sanitizers, freed memory is scribbled over, so that Qt's own (uninstrumented)
+// reads of a deleted tab go wrong at once.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANE_FILL_FREED_MEMORY
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_FILL_FREED_MEMORY
+#endif
+#endif
+
+#ifdef ORVANE_FILL_FREED_MEMORY
+extern "C" const char* __asan_default_options()
+{
+    return "max_free_fill_size=1048576";
+}
+#endif
 
 using namespace orvane;
 
@@ -73,6 +97,157 @@ QStringList MenuTexts(Menu* menu)
     return texts;
 }
 
+enum class Doomed { Emitter, Window };
+enum class Input { Click, SpaceKey };
+
+// Where a user acts: a point of a widget, in its own coordinates.
+struct Aim {
+    QWidget* widget = nullptr;
+    QPoint local;
+};
+
+Aim AimAtCentre(QWidget* widget)
+{
+    return {widget, widget ? widget->rect().center() : QPoint()};
+}
+
+// A tab bar in a host window, what a user acts on and the signal under test.
+struct TabSubject {
+    QPointer<QWidget> window;   // the host's top-level window
+    QPointer<QWidget> emitter;  // the widget whose signal is under test
+    // Once the window shows; may first open what the act needs.
+    std::function<Aim()> aim;
+    std::function<void(QObject* context, std::function<void()> slot)> connect_signal;
+    // Qt's own signal, sent from inside Qt's handling: the slot deletes later.
+    bool delete_later = false;
+};
+
+QWidget* HostWindow(QWidget* bar)
+{
+    auto* window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(bar);
+    window->resize(400, 200);
+    window->show();
+    return window;
+}
+
+template <typename Sender, typename Signal>
+std::function<void(QObject*, std::function<void()>)> On(Sender* sender, Signal signal)
+{
+    const QPointer<Sender> guarded(sender);
+    return [guarded, signal](QObject* context, std::function<void()> slot) {
+        QObject::connect(guarded.data(), signal, context, [slot] { slot(); });
+    };
+}
+
+TabSubject UxTabBarChange()
+{
+    auto* bar = new UxTabBar;
+    for (const char* text : {"One", "Two", "Three"})
+        bar->AddTab({PixelFont(14), QString::fromLatin1(text), {}, {}});
+    const QPointer<UxTabBar> guarded(bar);
+    return {HostWindow(bar), bar,
+            [guarded] { return AimAtCentre(guarded->findChildren<UxIconTextButton*>().value(2)); },
+            On(bar, &UxTabBar::SignalCurrentTabIndexChanged)};
+}
+
+TabSubject TabBarFrameClick()
+{
+    auto* frame = new TabBarFrame;
+    for (int i = 0; i < 3; ++i) frame->AddTab(QStringLiteral("Tab %1").arg(i));
+    const QPointer<TabBarFrame> guarded(frame);
+    return {HostWindow(frame), frame, [guarded] { return AimAtCentre(guarded->GetTab(1)); },
+            On(frame, &TabBarFrame::SignalTabClicked)};
+}
+
+TabSubject StripClick()
+{
+    auto* strip = new ScrollTabBarWithMenu;
+    for (int i = 0; i < 3; ++i) strip->AddTab(QStringLiteral("Tab %1").arg(i));
+    const QPointer<ScrollTabBarWithMenu> guarded(strip);
+    return {HostWindow(strip), strip, [guarded] { return AimAtCentre(guarded->GetTab(1)); },
+            On(strip, &ScrollTabBarWithMenu::SignalTabClicked)};
+}
+
+// The last tab chosen from the menu of hidden tabs.
+TabSubject StripMenuChoice()
+{
+    auto* strip = new ScrollTabBarWithMenu;
+    FillStrip(strip, 6, 300);
+    QWidget* window = HostWindow(strip);
+    window->resize(300, 100);
+    const QPointer<ScrollTabBarWithMenu> guarded(strip);
+    const auto aim = [guarded]() -> Aim {
+        guarded->UpdateTabLayout();
+        auto* more = guarded->findChild<QAbstractButton*>(QStringLiteral("btn_"));
+        auto* menu = guarded->findChild<Menu*>();
+        if (!more || !menu || !more->isVisible()) return {};
+        ClickAsUser(more);
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return {};
+        MenuItem* last = nullptr;
+        for (MenuItem* item : menu->findChildren<MenuItem*>())
+            if (!item->isHidden()) last = item;
+        return AimAtCentre(last);
+    };
+    return {window, strip, aim, On(strip, &ScrollTabBarWithMenu::SignalTabClicked)};
+}
+
+TabSubject TabFrameClick()
+{
+    auto* frame = new TabFrame;
+    for (int i = 0; i < 3; ++i) frame->AddTab(new QWidget, QString(), QStringLiteral("Page %1").arg(i));
+    const QPointer<TabFrame> guarded(frame);
+    const auto aim = [guarded] {
+        auto* strip = guarded->findChild<ScrollTabBarWithMenu*>();
+        return AimAtCentre(strip ? strip->GetTab(1) : nullptr);
+    };
+    return {HostWindow(frame), frame, aim, On(frame, &TabFrame::TabButtonClick)};
+}
+
+// Three tabs of one text: the middle one lies under the bar's centre.
+TabSubject SwitchTabBarPress()
+{
+    auto* bar = new SwitchTabBar(nullptr);
+    bar->updateTabStringList({QStringLiteral("Aa"), QStringLiteral("Aa"), QStringLiteral("Aa")});
+    const QPointer<SwitchTabBar> guarded(bar);
+    return {HostWindow(bar), bar, [guarded] { return AimAtCentre(guarded); },
+            On(bar, &SwitchTabBar::indexChanged)};
+}
+
+template <typename Signal>
+TabSubject TabWidgetSubject(Signal signal)
+{
+    auto* tabs = new TabWidget;
+    for (int i = 0; i < 3; ++i) tabs->addTab(new QWidget, QStringLiteral("Page %1").arg(i));
+    const QPointer<TabWidget> guarded(tabs);
+    const auto aim = [guarded] {
+        QTabBar* bar = guarded->findChild<QTabBar*>();
+        return Aim{bar, bar->tabRect(1).center()};
+    };
+    return {HostWindow(tabs), tabs, aim, On(tabs, signal), true};
+}
+
+TabSubject TabWidgetChange()
+{
+    return TabWidgetSubject(&QTabWidget::currentChanged);
+}
+
+TabSubject TabWidgetClick()
+{
+    return TabWidgetSubject(&QTabWidget::tabBarClicked);
+}
+
+using BuildTabSubject = TabSubject (*)();
+
+}  // namespace
+
+Q_DECLARE_METATYPE(BuildTabSubject)
+Q_DECLARE_METATYPE(Doomed)
+Q_DECLARE_METATYPE(Input)
+
+namespace {
+
 }  // namespace
 
 class TabBarsTest : public QObject {
@@ -83,15 +258,28 @@ private slots:
     void uxTabBarLineTakesNewWidthAtOnce();
     void tabBarFrameFitsItsTabs();
     void tabBarFrameLineSitsBelowTab();
+    void tabBarFrameLineFollowsCheckedTab_data();
+    void tabBarFrameLineFollowsCheckedTab();
+    void tabBarFrameRefitsToLargerFont_data();
+    void tabBarFrameRefitsToLargerFont();
     void stripOverflowLayout_data();
     void stripOverflowLayout();
     void narrowedWindowNarrowsTheStrip_data();
     void narrowedWindowNarrowsTheStrip();
+    void stripMenuListsHiddenTabs_data();
     void stripMenuListsHiddenTabs();
+    void stripScrollsToTabCheckedBeforeShow_data();
+    void stripScrollsToTabCheckedBeforeShow();
     void stripWheelScrollsFivePixels_data();
     void stripWheelScrollsFivePixels();
     void stripLayoutSettersReachTheTabs();
     void tabFrameShowsPageOfCheckedTab();
+    void slotDeletesTheBar_data();
+    void slotDeletesTheBar();
+    void stripMenuAtTheScreensEdgeLiesOnIt_data();
+    void stripMenuAtTheScreensEdgeLiesOnIt();
+    void stripMenuOfManyTabsReachesEveryTab();
+    void stripMenuKeepsItsRowsWhenNothingChanged();
 };
 
 void TabBarsTest::uxTabBarChecksFirstTabSilently()
@@ -189,6 +377,10 @@ void TabBarsTest::tabBarFrameFitsItsTabs()
     QSignalSpy resized(&frame, &TabBarFrame::sgnContentResize);
     frame.setFixedWidth(300);
     QCOMPARE(resized.count(), 1);
+    // A relayout that changes no tab leaves the host's width.
+    QCoreApplication::postEvent(&frame, new QEvent(QEvent::LayoutRequest));
+    QCoreApplication::processEvents();
+    QCOMPARE(frame.width(), 300);
 }
 
 void TabBarsTest::tabBarFrameLineSitsBelowTab()
@@ -215,20 +407,143 @@ void TabBarsTest::tabBarFrameLineSitsBelowTab()
     QCOMPARE(clicked.count(), 1);
 }
 
+namespace {
+
+enum class TabChange { RightToLeft, CheckedTabWidened, EarlierTabHidden };
+enum class Disabled { Nothing, Strip, Window };
+
+// A TabBarFrame with the tabs "Alpha", "Beta" and "Gamma" in a host's window.
+struct FrameInWindow {
+    FrameInWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        frame = new TabBarFrame;
+        for (const char* text : {"Alpha", "Beta", "Gamma"}) frame->AddTab(QString::fromLatin1(text));
+        layout->addWidget(frame);
+        window.resize(400, 100);
+    }
+    QRect LineUnder(int index) const
+    {
+        QAbstractButton* tab = frame->GetTab(index);
+        const QPoint origin = tab->mapTo(frame, QPoint(0, 0));
+        return QRect(origin.x(), origin.y() + tab->height() + 6, tab->width(), 2);
+    }
+    QWidget window;
+    TabBarFrame* frame = nullptr;
+};
+
+// Restores the application's font however the test ends.
+struct ApplicationFontGuard {
+    ~ApplicationFontGuard() { QApplication::setFont(font); }
+    const QFont font = QApplication::font();
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TabChange)
+Q_DECLARE_METATYPE(Disabled)
+
+void TabBarsTest::tabBarFrameLineFollowsCheckedTab_data()
+{
+    QTest::addColumn<TabChange>("change");
+    QTest::newRow("switched to right to left") << TabChange::RightToLeft;
+    QTest::newRow("checked tab widened") << TabChange::CheckedTabWidened;
+    QTest::newRow("an earlier tab hidden") << TabChange::EarlierTabHidden;
+}
+
+// The checked tab moves or changes size while the frame shows: the line goes with it.
+void TabBarsTest::tabBarFrameLineFollowsCheckedTab()
+{
+    QFETCH(TabChange, change);
+    FrameInWindow host;
+    ShowAndWait(&host.window);
+    host.frame->SetCurrentTab(2);
+    auto* line = host.frame->findChild<QFrame*>(QStringLiteral("line_frame_"));
+    QVERIFY(line);
+    QTRY_COMPARE(line->geometry(), host.LineUnder(2));
+    const QRect before = line->geometry();
+
+    QAbstractButton* gamma = host.frame->GetTab(2);
+    switch (change) {
+        case TabChange::RightToLeft:
+            host.window.setLayoutDirection(Qt::RightToLeft);
+            break;
+        case TabChange::CheckedTabWidened:
+            gamma->setFixedWidth(gamma->width() + 30);
+            break;
+        case TabChange::EarlierTabHidden:
+            host.frame->SetTabVisible(0, false);
+            break;
+    }
+    QTRY_VERIFY(host.LineUnder(2) != before);
+    QTRY_COMPARE(line->geometry(), host.LineUnder(2));
+}
+
+void TabBarsTest::tabBarFrameRefitsToLargerFont_data()
+{
+    QTest::addColumn<bool>("in_strip");
+    QTest::newRow("frame") << false;
+    QTest::newRow("in the strip") << true;
+}
+
+// The application's font grows from 14 to 22 pixels while the tabs show: the frame
+// stays as wide as its tabs, and none of them is cut.
+void TabBarsTest::tabBarFrameRefitsToLargerFont()
+{
+    QFETCH(bool, in_strip);
+    const ApplicationFontGuard restore;
+    QApplication::setFont(PixelFont(14));
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    TabBarFrame* frame = nullptr;
+    ScrollTabBarWithMenu* strip = nullptr;
+    if (in_strip) {
+        strip = new ScrollTabBarWithMenu;
+        for (const char* text : {"Alpha", "Beta", "Gamma"}) strip->AddTab(QString::fromLatin1(text));
+        strip->setFixedHeight(60);
+        layout->addWidget(strip);
+        frame = strip->findChild<TabBarFrame*>();
+    } else {
+        frame = new TabBarFrame;
+        for (const char* text : {"Alpha", "Beta", "Gamma"}) frame->AddTab(QString::fromLatin1(text));
+        layout->addWidget(frame);
+    }
+    QVERIFY(frame);
+    window.resize(600, 100);
+    ShowAndWait(&window);
+    const int narrow = frame->width();
+    QCOMPARE(narrow, frame->sizeHint().width());
+
+    QApplication::setFont(PixelFont(22));
+    QTRY_VERIFY(frame->sizeHint().width() > narrow);
+    QTRY_COMPARE(frame->width(), frame->sizeHint().width());
+    for (QAbstractButton* tab : frame->GetButtons()) QTRY_VERIFY(tab->width() >= tab->sizeHint().width());
+    if (strip) {
+        // The scrolled content follows the frame.
+        QWidget* content = strip->findChild<QScrollArea*>()->widget();
+        QTRY_VERIFY(content->width() >= frame->width());
+    }
+}
+
 void TabBarsTest::stripOverflowLayout_data()
 {
     QTest::addColumn<int>("excess");  // how much wider the tabs are than the strip
     QTest::addColumn<bool>("overflow");
-    QTest::newRow("fits") << -30 << false;
-    QTest::newRow("exactly") << 0 << false;
-    QTest::newRow("10 px too wide") << 10 << true;
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("fits") << -30 << false << Qt::LeftToRight;
+    QTest::newRow("exactly") << 0 << false << Qt::LeftToRight;
+    QTest::newRow("10 px too wide") << 10 << true << Qt::LeftToRight;
+    QTest::newRow("10 px too wide, right to left") << 10 << true << Qt::RightToLeft;
 }
 
 void TabBarsTest::stripOverflowLayout()
 {
     QFETCH(int, excess);
     QFETCH(bool, overflow);
+    QFETCH(Qt::LayoutDirection, direction);
     ScrollTabBarWithMenu strip;
+    strip.setLayoutDirection(direction);
     FillStrip(&strip, 4, StripWidth(4) - excess);
     ShowAndWait(&strip);
     strip.UpdateTabLayout();
@@ -240,9 +555,22 @@ void TabBarsTest::stripOverflowLayout()
     QCOMPARE(slot->isVisible(), overflow);
     QCOMPARE(more->isVisible(), overflow);
     QTRY_COMPARE(tab_bar->width(), strip.width() - (overflow ? kSlotWidth : 0));
-    if (overflow) {
-        QCOMPARE(slot->width(), kSlotWidth);
+    if (!overflow) return;
+    QCOMPARE(slot->width(), kSlotWidth);
+    QWidget* body = more->GetButton();
+    const QRect body_in_strip(body->mapTo(&strip, QPoint(0, 0)), body->size());
+    if (direction == Qt::LeftToRight) {
         QCOMPARE(more->pos(), slot->pos() - QPoint(8, 2));
+        QCOMPARE(more->GetShadowWidths(), QMargins(8, 0, 0, 0));
+        QCOMPARE(body_in_strip.left(), slot->x());
+    } else {
+        // Mirrored: the slot at the left end, the shadow to the right of the body, over
+        // the tabs, and nothing cut off at the strip's edge.
+        QCOMPARE(slot->x(), 0);
+        QCOMPARE(more->GetShadowWidths(), QMargins(0, 0, 8, 0));
+        QCOMPARE(more->geometry().right(), slot->geometry().right() + 8);
+        QCOMPARE(body_in_strip.right(), slot->geometry().right());
+        QVERIFY(more->x() >= 0);
     }
 }
 
@@ -314,11 +642,34 @@ void TabBarsTest::narrowedWindowNarrowsTheStrip()
     QVERIFY(window.minimumSizeHint().width() < kNarrow);
 }
 
+namespace {
+
+// A tab's left and right edges in `tab_bar`, counted from its leading edge (the right one,
+// right to left), so that one set of figures fits both directions.
+QPair<int, int> LeadingSpan(QWidget* tab, QWidget* tab_bar)
+{
+    const int left = tab->mapTo(tab_bar, QPoint(0, 0)).x();
+    const int right = left + tab->width();
+    if (!tab_bar->isRightToLeft()) return {left, right};
+    return {tab_bar->width() - right, tab_bar->width() - left};
+}
+
+}  // namespace
+
+void TabBarsTest::stripMenuListsHiddenTabs_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
 void TabBarsTest::stripMenuListsHiddenTabs()
 {
-    // Six tabs in a strip 388 px wide once the slot is taken: tab 4 (336 .. 396) is cut
-    // off at the right edge, tab 5 lies beyond it.
+    QFETCH(Qt::LayoutDirection, direction);
+    // Six tabs in a strip 388 px wide once the slot is taken: tab 4 (336 .. 396 from the
+    // leading edge) is cut off at the trailing edge, tab 5 lies beyond it.
     ScrollTabBarWithMenu strip;
+    strip.setLayoutDirection(direction);
     FillStrip(&strip, 6, 388 + kSlotWidth);
     ShowAndWait(&strip);
     strip.UpdateTabLayout();
@@ -343,36 +694,101 @@ void TabBarsTest::stripMenuListsHiddenTabs()
     QTRY_VERIFY(!menu->isVisible());
     QAbstractButton* tab = strip.GetTab(5);
     // In view, with the margin to spare (give or take the scroll area's rounding).
-    QTRY_VERIFY(tab->mapTo(tab_bar, QPoint(tab->width(), 0)).x() <= tab_bar->width() - kScrollMargin);
-    QVERIFY(tab->mapTo(tab_bar, QPoint(tab->width(), 0)).x() >= tab_bar->width() - kScrollMargin - 2);
+    QTRY_VERIFY(LeadingSpan(tab, tab_bar).second <= tab_bar->width() - kScrollMargin);
+    QVERIFY(LeadingSpan(tab, tab_bar).second >= tab_bar->width() - kScrollMargin - 2);
 
-    // Now tab 1 (84 .. 144, scrolled by about 112) is half out at the left edge.
+    // Now tab 1 (84 .. 144, scrolled by about 112) is half out at the leading edge.
     ClickAsUser(more);
     QTRY_VERIFY(menu->isVisible());
     QTRY_COMPARE(MenuTexts(menu), QStringList({QStringLiteral("Tab 0"), QStringLiteral("Tab 1")}));
     menu->close();
 }
 
+void TabBarsTest::stripScrollsToTabCheckedBeforeShow_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    // Whether the owner calls UpdateTabLayout after the show; the slot is there either way.
+    QTest::addColumn<bool>("update_layout");
+    QTest::newRow("left to right") << Qt::LeftToRight << true;
+    QTest::newRow("right to left") << Qt::RightToLeft << true;
+    QTest::newRow("without UpdateTabLayout") << Qt::LeftToRight << false;
+}
+
+// Tab 6 of eight is checked before the strip first shows: once laid out, it is in view.
+void TabBarsTest::stripScrollsToTabCheckedBeforeShow()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, update_layout);
+    QWidget window;
+    window.setLayoutDirection(direction);
+    auto* layout = new QVBoxLayout(&window);
+    auto* strip = new ScrollTabBarWithMenu;
+    FillStrip(strip, 8, 200);
+    layout->addWidget(strip);
+    QSignalSpy clicked(strip, &ScrollTabBarWithMenu::SignalTabClicked);
+    strip->SetCurrentTab(6);
+    QCOMPARE(clicked.count(), 1);
+    window.resize(200 + 2 * layout->contentsMargins().left(), 80);
+    ShowAndWait(&window);
+    if (update_layout) strip->UpdateTabLayout();
+
+    auto* tab_bar = strip->findChild<QWidget*>(QStringLiteral("tab_bar_"));
+    QTRY_COMPARE(tab_bar->width(), 200 - kSlotWidth);
+    QTRY_VERIFY(LeadingSpan(strip->GetTab(6), tab_bar).first >= 0);
+    QVERIFY(LeadingSpan(strip->GetTab(6), tab_bar).second <= tab_bar->width());
+
+    // The user's wheel takes over: ten notches back put tab 6 out of view, and a later
+    // resize leaves the tabs where the wheel put them.
+    const QPair<int, int> wheeled = [&] {
+        constexpr int kNotches = 10;
+        const QPoint local = tab_bar->mapTo(&window, tab_bar->rect().center());
+        for (int i = 0; i < kNotches; ++i) {
+            QWheelEvent notch(local, window.mapToGlobal(local), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&notch);
+            qApp->notify(window.windowHandle(), &notch);
+        }
+        return LeadingSpan(strip->GetTab(6), tab_bar);
+    }();
+    QVERIFY(wheeled.second > tab_bar->width());
+    window.resize(window.width() + 1, window.height());
+    QTest::qWait(20);
+    QCOMPARE(LeadingSpan(strip->GetTab(6), tab_bar).first, wheeled.first);
+}
+
 void TabBarsTest::stripWheelScrollsFivePixels_data()
 {
     QTest::addColumn<bool>("as_user");
-    QTest::newRow("sent to the scrolling part") << false;
+    QTest::addColumn<Disabled>("disabled");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("sent to the scrolling part") << false << Disabled::Nothing << 5;
     // Through the window, so that it reaches the tab first and travels up from there.
-    QTest::newRow("turned over a tab") << true;
+    QTest::newRow("turned over a tab") << true << Disabled::Nothing << 5;
+    QTest::newRow("strip disabled") << true << Disabled::Strip << 0;
+    QTest::newRow("window disabled") << true << Disabled::Window << 0;
 }
 
 void TabBarsTest::stripWheelScrollsFivePixels()
 {
     QFETCH(bool, as_user);
-    ScrollTabBarWithMenu strip;
-    FillStrip(&strip, 6, 300);
-    ShowAndWait(&strip);
-    strip.UpdateTabLayout();
-    auto* tab_bar = strip.findChild<QWidget*>(QStringLiteral("tab_bar_"));
-    QAbstractButton* tab = strip.GetTab(1);
+    QFETCH(Disabled, disabled);
+    QFETCH(int, shift);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* strip = new ScrollTabBarWithMenu;
+    FillStrip(strip, 6, 300);
+    layout->addWidget(strip);
+    window.resize(300, 32);
+    ShowAndWait(&window);
+    strip->UpdateTabLayout();
+    if (disabled == Disabled::Strip) strip->setEnabled(false);
+    if (disabled == Disabled::Window) window.setEnabled(false);
+    auto* tab_bar = strip->findChild<QWidget*>(QStringLiteral("tab_bar_"));
+    QAbstractButton* tab = strip->GetTab(1);
     const int before = tab->mapTo(tab_bar, QPoint(0, 0)).x();
-    const QPoint pos = as_user ? tab->mapTo(&strip, tab->rect().center()) : tab->rect().center();
-    const QPoint global = as_user ? strip.mapToGlobal(pos) : tab->mapToGlobal(pos);
+    const QPoint pos = as_user ? tab->mapTo(&window, tab->rect().center()) : tab->rect().center();
+    const QPoint global = as_user ? window.mapToGlobal(pos) : tab->mapToGlobal(pos);
     QWheelEvent notch(pos, global, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
     if (as_user) {
@@ -380,11 +796,12 @@ void TabBarsTest::stripWheelScrollsFivePixels()
         // notify() directly, as the test library does for the mouse: sendEvent() would
         // clear the flag.
         QSpontaneKeyEvent::setSpontaneous(&notch);
-        qApp->notify(strip.windowHandle(), &notch);
+        qApp->notify(window.windowHandle(), &notch);
     } else {
         QApplication::sendEvent(tab_bar, &notch);
     }
-    QTRY_COMPARE(tab->mapTo(tab_bar, QPoint(0, 0)).x(), before - 5);
+    // The turn is handled as it comes.
+    QCOMPARE(tab->mapTo(tab_bar, QPoint(0, 0)).x(), before - shift);
 }
 
 void TabBarsTest::stripLayoutSettersReachTheTabs()
@@ -453,6 +870,176 @@ void TabBarsTest::tabFrameShowsPageOfCheckedTab()
         QVERIFY(pages.at(i)->isHidden());
         QCOMPARE(pages.at(i)->parentWidget()->objectName(), QStringLiteral("tab_content_frame_"));
     }
+}
+
+void TabBarsTest::slotDeletesTheBar_data()
+{
+    QTest::addColumn<BuildTabSubject>("build");
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<Doomed>("doomed");
+    const struct {
+        const char* name;
+        BuildTabSubject build;
+        Input input;
+    } rows[] = {
+        {"UxTabBar SignalCurrentTabIndexChanged, click", UxTabBarChange, Input::Click},
+        {"UxTabBar SignalCurrentTabIndexChanged, space", UxTabBarChange, Input::SpaceKey},
+        {"TabBarFrame SignalTabClicked, click", TabBarFrameClick, Input::Click},
+        {"TabBarFrame SignalTabClicked, space", TabBarFrameClick, Input::SpaceKey},
+        {"ScrollTabBarWithMenu SignalTabClicked, click", StripClick, Input::Click},
+        {"ScrollTabBarWithMenu SignalTabClicked, menu choice", StripMenuChoice, Input::Click},
+        {"TabFrame TabButtonClick, click", TabFrameClick, Input::Click},
+        {"SwitchTabBar indexChanged, press", SwitchTabBarPress, Input::Click},
+        {"TabWidget currentChanged, click", TabWidgetChange, Input::Click},
+        {"TabWidget tabBarClicked, click", TabWidgetClick, Input::Click},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s, emitter", row.name) << row.build << row.input << Doomed::Emitter;
+        QTest::addRow("%s, window", row.name) << row.build << row.input << Doomed::Window;
+    }
+}
+
+// A host's slot deletes the bar, or its window, from a signal that a user's click or key
+// makes it emit.
+void TabBarsTest::slotDeletesTheBar()
+{
+    QFETCH(BuildTabSubject, build);
+    QFETCH(Input, input);
+    QFETCH(Doomed, doomed);
+
+    TabSubject subject = build();
+    QVERIFY(QTest::qWaitForWindowExposed(subject.window));
+    const QPointer<QWidget> victim = doomed == Doomed::Emitter ? subject.emitter : subject.window;
+    const Aim aim = subject.aim();
+    QVERIFY(aim.widget);
+    const QPointer<QWidget> input_window = aim.widget->window();
+    const QPoint local = aim.widget->mapTo(input_window, aim.local);
+    QCursor::setPos(input_window->mapToGlobal(local));
+    QTest::mouseMove(input_window->windowHandle(), local);
+    if (input == Input::SpaceKey) {
+        input_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(input_window));
+        aim.widget->setFocus();
+        QTRY_VERIFY(aim.widget->hasFocus());
+    }
+
+    // Armed once the pointer is there: only the act deletes.
+    int emissions = 0;
+    QObject context;
+    subject.connect_signal(&context, [&] {
+        ++emissions;
+        if (!victim) return;
+        if (subject.delete_later)
+            victim->deleteLater();
+        else
+            delete victim.data();
+    });
+
+    switch (input) {
+        case Input::Click:
+            QTest::mousePress(input_window->windowHandle(), Qt::LeftButton, {}, local);
+            if (input_window) QTest::mouseRelease(input_window->windowHandle(), Qt::LeftButton, {}, local);
+            break;
+        case Input::SpaceKey:
+            QTest::keyPress(input_window->windowHandle(), Qt::Key_Space);
+            if (input_window) QTest::keyRelease(input_window->windowHandle(), Qt::Key_Space);
+            break;
+    }
+
+    QTRY_VERIFY(!victim);
+    QCOMPARE(emissions, 1);
+    delete subject.window.data();
+}
+
+void TabBarsTest::stripMenuAtTheScreensEdgeLiesOnIt_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TabBarsTest::stripMenuAtTheScreensEdgeLiesOnIt()
+{
+    // The strip at the top-right corner of the screen, its more-button at the edge; the
+    // menu opens at the cursor over it.
+    QFETCH(bool, rtl);
+    QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    const QRect available = AvailableGeometry();
+    ScrollTabBarWithMenu strip;
+    FillStrip(&strip, 12, 400);
+    strip.move(available.right() + 1 - 400, available.top());
+    ShowAndWait(&strip);
+    strip.UpdateTabLayout();
+    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip.findChild<Menu*>();
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(MenuTexts(menu).size() > 4);
+    QVERIFY(available.contains(menu->geometry().marginsRemoved(menu->GetShadowWidths())));
+    // At the cursor where it fits to the right of it (right to left the button is at
+    // the strip's left end), else to the left of the cursor, not over it.
+    const int cursor = QCursor::pos().x();
+    const bool fits = cursor + menu->width() - menu->GetShadowWidths().right() <= available.right() + 1;
+    QCOMPARE(fits, rtl);
+    QCOMPARE(fits ? menu->x() : menu->geometry().right() + 1, cursor);
+    menu->close();
+}
+
+void TabBarsTest::stripMenuOfManyTabsReachesEveryTab()
+{
+    constexpr int kTabs = 500;
+    const QRect available = AvailableGeometry();
+    ScrollTabBarWithMenu strip;
+    FillStrip(&strip, kTabs, 400);
+    strip.move(available.topLeft() + QPoint(20, 20));
+    ShowAndWait(&strip);
+    strip.UpdateTabLayout();
+    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip.findChild<Menu*>();
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    const QRect body = menu->geometry().marginsRemoved(menu->GetShadowWidths());
+    QVERIFY(available.contains(body));
+
+    QList<MenuItem*> rows;
+    for (MenuItem* row : menu->findChildren<MenuItem*>())
+        if (!row->isHidden()) rows.append(row);
+    QVERIFY(rows.size() > kTabs - 10);
+    auto shown = [&body](QWidget* row) {
+        return body.contains(QRect(row->mapToGlobal(QPoint()), row->size()));
+    };
+    QVERIFY(!shown(rows.last()));
+    for (int notch = 0; notch < kTabs && !shown(rows.last()); ++notch) WheelAsUser(menu, -120);
+    QVERIFY(shown(rows.last()));
+    QSignalSpy clicked(&strip, &ScrollTabBarWithMenu::SignalTabClicked);
+    ClickAsUser(rows.last());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), kTabs - 1);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void TabBarsTest::stripMenuKeepsItsRowsWhenNothingChanged()
+{
+    ScrollTabBarWithMenu strip;
+    FillStrip(&strip, 8, 300);
+    ShowAndWait(&strip);
+    strip.UpdateTabLayout();
+    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip.findChild<Menu*>();
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    const QStringList listed = MenuTexts(menu);
+    QList<QPointer<MenuItem>> kept;
+    for (MenuItem* row : menu->findChildren<MenuItem*>()) kept.append(row);
+    menu->close();
+
+    ClickAsUser(more);
+    QTRY_VERIFY(menu->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(MenuTexts(menu), listed);
+    for (const QPointer<MenuItem>& row : kept) QVERIFY(row);
+    menu->close();
 }
 
 QTEST_MAIN(TabBarsTest)

@@ -8,9 +8,15 @@
 #include <orvane/windows/menus/ux_menu.h>
 #include <orvane/windows/menus/ux_menu_item.h>
 
+#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QVariant>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -40,6 +46,110 @@ inline void ClickAt(QWidget* widget, const QPoint& global)
 inline QPoint CentreOf(QWidget* widget)
 {
     return widget->mapToGlobal(widget->rect().center());
+}
+
+inline QRect AvailableGeometry()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// One wheel notch as a user turns it over the centre of `widget`: the event goes to its
+// window as the platform delivers it (spontaneous, so that it travels up to the parents).
+inline void WheelAsUser(QWidget* widget, int angle)
+{
+    QWidget* window = widget->window();
+    const QPoint local = widget->mapTo(window, widget->rect().center());
+    const QPoint global = window->mapToGlobal(local);
+    QCursor::setPos(global);
+    QWheelEvent event(local, global, QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window->windowHandle(), &event);
+}
+
+// A key pressed and released as a user does it: to the window that has the keyboard. A
+// window that the press has closed, and a slot deleted, gets no release.
+inline bool PressKey(Qt::Key key)
+{
+    const QPointer<QWindow> focus = QGuiApplication::focusWindow();
+    if (!focus) return false;
+    QTest::keyPress(focus, key);
+    if (focus) QTest::keyRelease(focus, key);
+    return true;
+}
+
+// Counts the Escape presses that reach the widget it watches.
+class EscapeCounter : public QObject {
+public:
+    explicit EscapeCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            ++count;
+        return false;
+    }
+};
+
+// Gives the keyboard to `window`, as a click on it would.
+inline bool Activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+}
+
+// The table of where a popup is asked to open: near each edge and corner of the
+// available geometry and in its middle, left to right and right to left, in the normal
+// and a bigger font. Columns: "p" (QPoint), "rtl" (bool), "font_px" (int).
+inline void AddScreenPlacesTable()
+{
+    QTest::addColumn<QPoint>("p");
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<int>("font_px");
+    const QRect a = AvailableGeometry();
+    constexpr int kInset = 3;
+    const struct {
+        const char* name;
+        QPoint p;
+    } places[] = {
+        {"middle", a.center()},
+        {"left edge", {a.left() + kInset, a.center().y()}},
+        {"right edge", {a.right() - kInset, a.center().y()}},
+        {"top edge", {a.center().x(), a.top() + kInset}},
+        {"bottom edge", {a.center().x(), a.bottom() - kInset}},
+        {"top-left", a.topLeft() + QPoint(kInset, kInset)},
+        {"top-right", {a.right() - kInset, a.top() + kInset}},
+        {"bottom-left", {a.left() + kInset, a.bottom() - kInset}},
+        {"bottom-right", a.bottomRight() - QPoint(kInset, kInset)},
+    };
+    constexpr int kBigFont = 24;
+    for (const auto& place : places) {
+        for (const bool rtl : {false, true}) {
+            for (const int font_px : {0, kBigFont}) {
+                QTest::addRow("%s%s%s", place.name, rtl ? ", right to left" : "", font_px ? ", big font" : "")
+                    << place.p << rtl << font_px;
+            }
+        }
+    }
+}
+
+// Sets the direction and font a row of that table asks for; undone by RestoreLook().
+inline void ApplyLook(bool rtl, int font_px)
+{
+    QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    if (font_px) {
+        QFont font = QApplication::font();
+        font.setPixelSize(font_px);
+        QApplication::setFont(font);
+    }
+}
+
+inline void RestoreLook(const QFont& font)
+{
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QApplication::setFont(font);
 }
 
 // A fixed-colour row; without `item_enum` it carries no enum to report.

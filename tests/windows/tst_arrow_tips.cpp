@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QSvgWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -88,6 +89,103 @@ QString LongText()
     return QString(QStringLiteral("word ")).repeated(60);
 }
 
+QRect Available()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A shown top-level widget at `geometry`, so that its global rectangle is that one.
+std::unique_ptr<QWidget> ShownWindow(const QRect& geometry)
+{
+    // Frameless, so that no frame keeps it off the screen's edge.
+    auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    window->setGeometry(geometry);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    return window;
+}
+
+// Where a target touches the available geometry.
+struct ScreenEdge {
+    const char* name;
+    bool left;
+    bool top;
+    bool right;
+    bool bottom;
+};
+const ScreenEdge kScreenEdges[] = {
+    {"top edge", false, true, false, false},          {"bottom edge", false, false, false, true},
+    {"left edge", true, false, false, false},         {"right edge", false, false, true, false},
+    {"top-left corner", true, true, false, false},    {"top-right corner", false, true, true, false},
+    {"bottom-left corner", true, false, false, true}, {"bottom-right corner", false, false, true, true},
+};
+
+// A target of `size` touching the available geometry at `edge`, centred along the rest.
+QRect TargetAt(const ScreenEdge& edge, const QSize& size = QSize(60, 30))
+{
+    const QRect a = Available();
+    QPoint corner(a.center().x() - size.width() / 2, a.center().y() - size.height() / 2);
+    if (edge.left) corner.setX(a.left());
+    if (edge.right) corner.setX(a.right() + 1 - size.width());
+    if (edge.top) corner.setY(a.top());
+    if (edge.bottom) corner.setY(a.bottom() + 1 - size.height());
+    return QRect(corner, size);
+}
+
+// Whether the side of `direction` has no room at `edge`.
+bool NoRoomAt(const ScreenEdge& edge, int direction)
+{
+    return (direction == 0 && edge.left) || (direction == 1 && edge.top) || (direction == 2 && edge.right) ||
+           (direction == 3 && edge.bottom);
+}
+
+int Opposite(int direction)
+{
+    return (direction + 2) % 4;
+}
+
+// The carets a tip on the side `direction` of its target shows, as VisibleCarets().
+QString CaretsFacing(int direction)
+{
+    const char* const carets[] = {"--R-", "---D", "L---", "-U--"};
+    return QLatin1String(carets[direction]);
+}
+
+// The tip's body: inside the 6-pixel margin its carets sit in.
+QRect BodyOf(QWidget* tip)
+{
+    return tip->geometry().marginsRemoved(QMargins(6, 6, 6, 6));
+}
+
+QString Describe(const QRect& r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A tip of `gap` beside the widget `target` on the side `direction`: its body on the
+// screen, clear of the target, its caret facing it.
+void VerifyBeside(QWidget* tip, const QRect& target, int direction, int gap)
+{
+    const QRect body = BodyOf(tip);
+    QVERIFY2(Available().contains(body), qPrintable(Describe(body)));
+    switch (direction) {
+        case 0:
+            QCOMPARE(tip->geometry().right() + 1 + gap, target.left());
+            break;
+        case 1:
+            QCOMPARE(tip->geometry().bottom() + 1 + gap, target.top());
+            break;
+        case 2:
+            QCOMPARE(tip->x(), target.right() + 1 + gap);
+            break;
+        default:
+            QCOMPARE(tip->y(), target.bottom() + 1 + gap);
+            break;
+    }
+    QCOMPARE(VisibleCarets(tip), CaretsFacing(direction));
+    VerifyCaretsPlaced(tip);
+}
+
 ArrowTip::Params ArrowParams(const QString& text, int direction, const QRect& rect = QRect())
 {
     ArrowTip::Params params;
@@ -120,6 +218,14 @@ private slots:
     void arrowTipUnRegisterWidget();
     void arrowTipRegistrationEndsWithItsWidget();
 
+    void arrowTipsStayOnTheScreen_data();
+    void arrowTipsStayOnTheScreen();
+    void arrowTipsWithNoRoomOnEitherSideAreMovedInside_data();
+    void arrowTipsWithNoRoomOnEitherSideAreMovedInside();
+    void arrowTipsShownAgainLandWhereAFreshShowWould_data();
+    void arrowTipsShownAgainLandWhereAFreshShowWould();
+    void arrowTipMadeAChildWidgetKeepsItsSide();
+
     void uxArrowTipIsOneSharedWindow();
     void uxArrowTipTextWidth_data();
     void uxArrowTipTextWidth();
@@ -134,6 +240,8 @@ private slots:
     void tipShowsAtAPointOrBelowAnAnchor();
     void tipShownAgainIsCentredBySettledSize_data();
     void tipShownAgainIsCentredBySettledSize();
+    void tipStaysOnTheScreen_data();
+    void tipStaysOnTheScreen();
 
 private:
     void MoveMouse(const QPoint& host_local);
@@ -157,6 +265,7 @@ void TestArrowTips::init()
 void TestArrowTips::cleanup()
 {
     // The shared ArrowTip is a child of the host and ends with it.
+    qApp->setLayoutDirection(Qt::LeftToRight);
     host_.reset();
     QVERIFY(!ArrowTip::GetTip());
     UxArrowTip::GetInstance()->hide();
@@ -323,14 +432,14 @@ void TestArrowTips::arrowTipPlacedBesideARect()
     QFETCH(QString, carets);
     ArrowTip::Init(host_.get());
     ArrowTip* tip = ArrowTip::GetTip();
-    // right() 149, bottom() 119, centre (124, 109).
-    const QRect rect(100, 100, 50, 20);
+    // right() 349, bottom() 319, centre (324, 309): room on every side.
+    const QRect rect(300, 300, 50, 20);
     ArrowTip::ShowTip(ArrowParams(QStringLiteral("Beside a rectangle"), direction, rect));
     QVERIFY(tip->isVisible());
     const int W = tip->width();
     const int H = tip->height();
     const QPoint expected[] = {
-        {100 - 8 - W, 109 - H / 2}, {124 - W / 2, 100 - 8 - H}, {157, 109 - H / 2}, {124 - W / 2, 127}};
+        {300 - 8 - W, 309 - H / 2}, {324 - W / 2, 300 - 8 - H}, {357, 309 - H / 2}, {324 - W / 2, 327}};
     QCOMPARE(tip->pos(), expected[direction]);
     QCOMPARE(VisibleCarets(tip), carets);
 
@@ -437,6 +546,173 @@ void TestArrowTips::arrowTipRegistrationEndsWithItsWidget()
     fresh->~QWidget();
 }
 
+// The two arrow tips, by kind: 0 ArrowTip, 1 UxArrowTip.
+namespace {
+
+const QString kEdgeText = QStringLiteral("A tip wider than its target, at the edge");
+
+// Shows `text` on the side `direction` of `anchor` on a tip of `kind` and returns that
+// tip once it is placed: `own` for an ArrowTip, the shared one for a UxArrowTip.
+QWidget* ShowArrowTip(int kind, ArrowTip* own, const QString& text, int direction, QWidget* anchor,
+                      const QRect& rect = QRect())
+{
+    if (kind == 0) {
+        own->Show(ArrowParams(text, direction, rect), anchor);
+        return own;
+    }
+    UxArrowTip* tip = UxArrowTip::GetInstance();
+    UxArrowTip::UiParams params;
+    params.text = text;
+    params.direction = direction;
+    params.anchor = anchor;
+    params.rect = rect;
+    tip->Show(params);
+    // Placed one turn later; a size that settles after that places it again.
+    if (!QTest::qWaitFor([tip] { return tip->windowOpacity() == 1.0; })) return nullptr;
+    QTest::qWait(20);
+    return tip;
+}
+
+}  // namespace
+
+void TestArrowTips::arrowTipsStayOnTheScreen_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QRect>("target");
+    QTest::addColumn<bool>("flips");
+    QTest::addColumn<bool>("rightToLeft");
+    const char* const kinds[] = {"ArrowTip", "UxArrowTip"};
+    const char* const sides[] = {"left of", "above", "right of", "below"};
+    for (int kind = 0; kind < 2; ++kind)
+        for (int direction = 0; direction < 4; ++direction)
+            for (const ScreenEdge& edge : kScreenEdges)
+                for (bool rtl : {false, true})
+                    QTest::addRow("%s %s, %s%s", kinds[kind], sides[direction], edge.name,
+                                  rtl ? ", right to left" : "")
+                        << kind << direction << TargetAt(edge) << NoRoomAt(edge, direction) << rtl;
+}
+
+// At each edge and corner of the screen, in each direction: the tip stays on its side
+// where that has room, else opens on the other side with its caret flipped, and a tip
+// wider than its target is moved along the edge to stay on the screen.
+void TestArrowTips::arrowTipsStayOnTheScreen()
+{
+    QFETCH(int, kind);
+    QFETCH(int, direction);
+    QFETCH(QRect, target);
+    QFETCH(bool, flips);
+    QFETCH(bool, rightToLeft);
+    if (rightToLeft) qApp->setLayoutDirection(Qt::RightToLeft);
+    const auto anchor = ShownWindow(target);
+    QVERIFY(anchor);
+    QTRY_COMPARE(anchor->mapToGlobal(QPoint(0, 0)), target.topLeft());
+    ArrowTip own;
+    QWidget* tip = ShowArrowTip(kind, &own, kEdgeText, direction, anchor.get());
+    QVERIFY(tip);
+    const int gap = kind == 0 ? 8 : UxArrowTip::UiParams().spacing;
+    VerifyBeside(tip, target, flips ? Opposite(direction) : direction, gap);
+}
+
+void TestArrowTips::arrowTipsWithNoRoomOnEitherSideAreMovedInside_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QRect>("rect");
+    const QRect a = Available();
+    const QRect full_height(a.center().x(), a.top(), 40, a.height());
+    const QRect full_width(a.left(), a.center().y(), a.width(), 40);
+    QTest::newRow("ArrowTip above a full-height target") << 0 << 1 << full_height;
+    QTest::newRow("ArrowTip left of a full-width target") << 0 << 0 << full_width;
+    QTest::newRow("UxArrowTip below a full-height target") << 1 << 3 << full_height;
+    QTest::newRow("UxArrowTip right of a full-width target") << 1 << 2 << full_width;
+}
+
+// Neither side has room: the tip is moved inside, its caret left as asked.
+void TestArrowTips::arrowTipsWithNoRoomOnEitherSideAreMovedInside()
+{
+    QFETCH(int, kind);
+    QFETCH(int, direction);
+    QFETCH(QRect, rect);
+    ArrowTip own;
+    QWidget* tip = ShowArrowTip(kind, &own, kEdgeText, direction, nullptr, rect);
+    QVERIFY(tip);
+    QVERIFY2(Available().contains(BodyOf(tip)), qPrintable(Describe(BodyOf(tip))));
+    QCOMPARE(VisibleCarets(tip), CaretsFacing(direction));
+}
+
+void TestArrowTips::arrowTipsShownAgainLandWhereAFreshShowWould_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QRect>("target");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("shorter");
+    const char* const kinds[] = {"ArrowTip", "UxArrowTip"};
+    const QRect middle(Available().center(), QSize(60, 30));
+    const QRect near_left(Available().left() + 150, Available().center().y(), 60, 30);
+    for (int kind = 0; kind < 2; ++kind)
+        for (bool rtl : {false, true}) {
+            const char* suffix = rtl ? ", right to left" : "";
+            // The long text has no room on the left and goes right; the short one has.
+            QTest::addRow("%s left of, near the left edge, shorter%s", kinds[kind], suffix)
+                << kind << 0 << near_left << rtl << true;
+            QTest::addRow("%s above, top edge%s", kinds[kind], suffix)
+                << kind << 1 << TargetAt(kScreenEdges[0]) << rtl << false;
+            QTest::addRow("%s right of, bottom-right corner%s", kinds[kind], suffix)
+                << kind << 2 << TargetAt(kScreenEdges[7]) << rtl << false;
+            QTest::addRow("%s below, middle%s", kinds[kind], suffix) << kind << 3 << middle << rtl << false;
+        }
+}
+
+// Shown again while it shows, with a longer or a shorter text: placed by its new size,
+// with the caret of the side it then stands on, as a tip shown for the first time is.
+void TestArrowTips::arrowTipsShownAgainLandWhereAFreshShowWould()
+{
+    QFETCH(int, kind);
+    QFETCH(int, direction);
+    QFETCH(QRect, target);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, shorter);
+    if (rightToLeft) qApp->setLayoutDirection(Qt::RightToLeft);
+    const auto anchor = ShownWindow(target);
+    QVERIFY(anchor);
+    QTRY_COMPARE(anchor->mapToGlobal(QPoint(0, 0)), target.topLeft());
+    const QString first = shorter ? LongText() : QStringLiteral("short");
+    const QString second = shorter ? QStringLiteral("short") : LongText();
+    ArrowTip own;
+    QWidget* tip = ShowArrowTip(kind, &own, first, direction, anchor.get());
+    QVERIFY(tip && tip->isVisible());
+    tip = ShowArrowTip(kind, &own, second, direction, anchor.get());
+    QVERIFY(tip);
+    const QRect again = tip->geometry();
+    const QString carets = VisibleCarets(tip);
+
+    tip->hide();
+    ArrowTip fresh_own;
+    QWidget* fresh = ShowArrowTip(kind, &fresh_own, second, direction, anchor.get());
+    QVERIFY(fresh);
+    QCOMPARE(again, fresh->geometry());
+    QCOMPARE(carets, VisibleCarets(fresh));
+    QVERIFY2(Available().contains(BodyOf(fresh)), qPrintable(Describe(BodyOf(fresh))));
+}
+
+// Placed in its parent's coordinates, a child tip above a target at the parent's top
+// stands above it, outside the parent: no screen edge applies.
+void TestArrowTips::arrowTipMadeAChildWidgetKeepsItsSide()
+{
+    QWidget stage;
+    stage.setGeometry(QRect(Available().topLeft(), QSize(300, 200)));
+    auto* tip = new ArrowTip(&stage);
+    tip->setWindowFlags(Qt::Widget);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    const QRect target(0, 0, 40, 20);
+    tip->Show(ArrowParams(QStringLiteral("inside"), 1, target), nullptr);
+    QCOMPARE(tip->pos(), QPoint(target.center().x() - tip->width() / 2, -8 - tip->height()));
+    QCOMPARE(VisibleCarets(tip), CaretsFacing(1));
+}
+
 void TestArrowTips::uxArrowTipIsOneSharedWindow()
 {
     UxArrowTip* tip = UxArrowTip::GetInstance();
@@ -526,6 +802,8 @@ void TestArrowTips::uxArrowTipPlacement()
     QFETCH(int, offset_x);
     QFETCH(int, spacing);
     QFETCH(QString, carets);
+    // Room on every side of the anchor.
+    host_->move(300, 200);
     ShowHost();
     UxArrowTip* tip = UxArrowTip::GetInstance();
     UxArrowTip::UiParams params;
@@ -587,7 +865,7 @@ void TestArrowTips::uxArrowTipCaretsFollowANewSizeWhileShown()
     auto* child = new QWidget(first_);
     child->setGeometry(40, 0, 40, 30);
     UxArrowTip::UiParams params;
-    params.direction = 0;
+    params.direction = 2;
     params.text = QStringLiteral("short");
     tip->RegisterWidget(first_, params);
     params.text = LongText();
@@ -607,7 +885,8 @@ void TestArrowTips::uxArrowTipCaretsFollowANewSizeWhileShown()
     QCOMPARE(tip->width(), 500 + 2);
     VerifyCaretsPlaced(tip);
     const QPoint p = child->mapToGlobal(QPoint(0, 0));
-    QCOMPARE(tip->pos(), QPoint(p.x() - tip->width() - 8, p.y() + (child->height() / 2 - tip->height() / 2)));
+    QCOMPARE(tip->pos(),
+             QPoint(p.x() + child->width() + 8, p.y() + (child->height() / 2 - tip->height() / 2)));
 }
 
 void TestArrowTips::uxArrowTipDeletingTheShownObjectHidesTheTip()
@@ -727,6 +1006,71 @@ void TestArrowTips::tipShownAgainIsCentredBySettledSize()
     QCOMPARE(tip.pos(), fresh.pos());
     const QPoint p = first_->mapToGlobal(QPoint(0, 0));
     QCOMPARE(tip.GetContainer()->mapToGlobal(QPoint(0, 0)).y(), p.y() + first_->height() + 8);
+}
+
+void TestArrowTips::tipStaysOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("target");
+    QTest::addColumn<bool>("atPoint");
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<bool>("leftOfPoint");
+    const QRect a = Available();
+    QTest::newRow("below an anchor in the middle")
+        << QRect(a.center(), QSize(60, 30)) << false << false << false;
+    QTest::newRow("above an anchor at the bottom edge")
+        << TargetAt(kScreenEdges[1]) << false << true << false;
+    QTest::newRow("above an anchor at the bottom-right corner")
+        << TargetAt(kScreenEdges[7]) << false << true << false;
+    QTest::newRow("below an anchor at the top-left corner")
+        << TargetAt(kScreenEdges[4]) << false << false << false;
+    QTest::newRow("at a point in the middle") << QRect(a.center(), QSize()) << true << false << false;
+    QTest::newRow("at a point near the bottom-right corner")
+        << QRect(a.bottomRight() - QPoint(5, 5), QSize()) << true << true << true;
+    QTest::newRow("at a point near the right edge")
+        << QRect(QPoint(a.right() - 5, a.center().y()), QSize()) << true << false << true;
+}
+
+// Below an anchor at the bottom edge the tip opens above it; at a point near the
+// bottom-right corner its body ends at the point instead of starting there.
+void TestArrowTips::tipStaysOnTheScreen()
+{
+    QFETCH(QRect, target);
+    QFETCH(bool, atPoint);
+    QFETCH(bool, above);
+    QFETCH(bool, leftOfPoint);
+    std::unique_ptr<QWidget> anchor;
+    Tip::Params params;
+    params.text = QStringLiteral("A plain tip, wider than its anchor");
+    params.content_margins = QMargins(4, 3, 4, 3);
+    params.shadow_widths = QMargins(5, 6, 7, 8);
+    if (atPoint) {
+        params.x = target.x();
+        params.y = target.y();
+    } else {
+        anchor = ShownWindow(target);
+        QVERIFY(anchor);
+        QTRY_COMPARE(anchor->mapToGlobal(QPoint(0, 0)), target.topLeft());
+        params.anchor = anchor.get();
+    }
+    Tip tip;
+    tip.Show(params);
+    const QRect body(tip.GetContainer()->mapToGlobal(QPoint(0, 0)), tip.GetContainer()->size());
+    QVERIFY2(Available().contains(body), qPrintable(Describe(body)));
+    if (atPoint) {
+        QCOMPARE(above ? body.bottom() + 1 : body.top(), target.y());
+        QCOMPARE(leftOfPoint ? body.right() + 1 : body.left(), target.x());
+    } else if (above) {
+        QCOMPARE(body.bottom() + 1 + 8, target.top());
+    } else {
+        QCOMPARE(body.top(), target.bottom() + 1 + 8);
+    }
+
+    // Shown again while it shows, with a longer text: where a fresh showing puts it.
+    params.text = LongText().left(120);
+    tip.Show(params);
+    Tip fresh;
+    fresh.Show(params);
+    QCOMPARE(tip.geometry(), fresh.geometry());
 }
 
 QTEST_MAIN(TestArrowTips)

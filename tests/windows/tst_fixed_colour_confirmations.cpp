@@ -268,12 +268,15 @@ void TestFixedColourConfirmations::questionBoxButtons_data()
     QTest::addColumn<bool>("button1_visible");
     QTest::addColumn<bool>("shows1");
     QTest::addColumn<bool>("shows2");
+    QTest::addColumn<bool>("escape");
     const QString no = QStringLiteral("No");
     const QString yes = QStringLiteral("Yes");
-    QTest::newRow("both") << no << yes << true << true << true;
-    QTest::newRow("no second text") << no << QString() << true << true << false;
-    QTest::newRow("no first text") << QString() << yes << true << false << true;
-    QTest::newRow("first hidden by the flag") << no << yes << false << false << true;
+    QTest::newRow("both") << no << yes << true << true << true << false;
+    QTest::newRow("no second text") << no << QString() << true << true << false << false;
+    QTest::newRow("no first text") << QString() << yes << true << false << true << false;
+    QTest::newRow("first hidden by the flag") << no << yes << false << false << true << false;
+    QTest::newRow("both, Escape") << no << yes << true << true << true << true;
+    QTest::newRow("first hidden by the flag, Escape") << no << yes << false << false << true << true;
 }
 
 void TestFixedColourConfirmations::questionBoxButtons()
@@ -283,15 +286,16 @@ void TestFixedColourConfirmations::questionBoxButtons()
     QFETCH(bool, button1_visible);
     QFETCH(bool, shows1);
     QFETCH(bool, shows2);
+    QFETCH(bool, escape);
     Seen seen;
     QObject context;
-    ObserveAndAnswer(&context, &seen, shows2 ? 2 : 1);
+    ObserveAndAnswer(&context, &seen, escape ? AnswerEscape : shows2 ? AnswerButton2 : AnswerButton1);
 
     const ModalConfirmation::ReturnCode code = ModalConfirmation::ShowQuestionBox(
         nullptr, QStringLiteral("Quit?"), button1_text, button2_text, QStringLiteral("Unsaved work is lost."),
         button1_visible, false, Qt::ApplicationModal);
 
-    QCOMPARE(int(code), shows2 ? 1 : 0);
+    QCOMPARE(int(code), shows2 && !escape ? 1 : 0);
     QCOMPARE(seen.type, QStringLiteral("warning"));
     QVERIFY(seen.content1 && seen.content2);
     QCOMPARE(seen.button1, shows1);

@@ -23,6 +23,14 @@ Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 
+// The default shadow of the fixed-colour menus, on every side.
+constexpr int kShadow = 10;
+
+QRect BodyOf(Menu* menu)
+{
+    return menu->geometry().marginsRemoved(menu->GetShadowWidths());
+}
+
 QString TextOf(MenuItem* row)
 {
     return row->findChild<Label*>(QStringLiteral("text_label_"))->Text();
@@ -96,6 +104,7 @@ void ChangeForReshow(Menu* menu, const QString& change)
 class TestFixedColourMenus : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
 
     void menuItemForm();
@@ -118,11 +127,27 @@ private slots:
     void onlyOpenSubmenusKeepTheMenu();
     void pressOnAnOpenSubmenusShadowKeepsTheMenu_data();
     void pressOnAnOpenSubmenusShadowKeepsTheMenu();
+    void menuLiesOnTheScreenWhereverItIsShown_data();
+    void menuLiesOnTheScreenWhereverItIsShown();
+    void submenuLiesOnTheScreenBesideItsRow_data();
+    void submenuLiesOnTheScreenBesideItsRow();
+    void tallMenuIsCutAndEveryRowCanBeReached();
+    void escapeClosesTheMenuAndItsSubmenus_data();
+    void escapeClosesTheMenuAndItsSubmenus();
+
+private:
+    QFont font_;
 };
+
+void TestFixedColourMenus::initTestCase()
+{
+    font_ = QApplication::font();
+}
 
 void TestFixedColourMenus::cleanup()
 {
     QCursor::setPos(0, 0);
+    RestoreLook(font_);
 }
 
 void TestFixedColourMenus::menuItemForm()
@@ -587,6 +612,183 @@ void TestFixedColourMenus::pressOnAnOpenSubmenusShadowKeepsTheMenu()
     QVERIFY(menu.isVisible());
     QTRY_COMPARE(submenu_will_close.count(), 1);
     QCOMPARE(will_close.count(), 0);
+}
+
+void TestFixedColourMenus::menuLiesOnTheScreenWhereverItIsShown_data()
+{
+    AddScreenPlacesTable();
+}
+
+void TestFixedColourMenus::menuLiesOnTheScreenWhereverItIsShown()
+{
+    QFETCH(QPoint, p);
+    QFETCH(bool, rtl);
+    QFETCH(int, font_px);
+    ApplyLook(rtl, font_px);
+    const QRect available = AvailableGeometry();
+    auto fill = [](Menu* menu) {
+        FillForReshow(menu);
+        menu->SetItemText(2, QStringLiteral("A longer row than the others"));
+    };
+    Menu menu;
+    fill(&menu);
+    menu.move(p);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const QRect body = BodyOf(&menu);
+    QVERIFY2(available.contains(body), qPrintable(QStringLiteral("body %1,%2 %3x%4")
+                                                      .arg(body.x())
+                                                      .arg(body.y())
+                                                      .arg(body.width())
+                                                      .arg(body.height())));
+    // Where its corner on p fits, it stays there; else, where that fits, its other
+    // corner is on p (each axis on its own).
+    auto fits = [](int start, int length, int first, int last) {
+        return start + kShadow >= first && start + length - kShadow - 1 <= last;
+    };
+    if (fits(p.x(), menu.width(), available.left(), available.right())) {
+        QCOMPARE(menu.x(), p.x());
+    } else if (fits(p.x() - menu.width(), menu.width(), available.left(), available.right())) {
+        QCOMPARE(menu.x(), p.x() - menu.width());
+    }
+    if (fits(p.y(), menu.height(), available.top(), available.bottom())) {
+        QCOMPARE(menu.y(), p.y());
+    } else if (fits(p.y() - menu.height(), menu.height(), available.top(), available.bottom())) {
+        QCOMPARE(menu.y(), p.y() - menu.height());
+    }
+
+    // Shown again while it shows, from the middle: where the fresh show put it.
+    Menu again;
+    fill(&again);
+    again.move(available.center() - QPoint(100, 100));
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    again.move(p);
+    again.show();
+    QCOMPARE(again.geometry(), menu.geometry());
+    // And shown again where it is: nothing moves.
+    again.show();
+    QCOMPARE(again.geometry(), menu.geometry());
+}
+
+void TestFixedColourMenus::submenuLiesOnTheScreenBesideItsRow_data()
+{
+    AddScreenPlacesTable();
+}
+
+void TestFixedColourMenus::submenuLiesOnTheScreenBesideItsRow()
+{
+    QFETCH(QPoint, p);
+    QFETCH(bool, rtl);
+    QFETCH(int, font_px);
+    ApplyLook(rtl, font_px);
+    MenuFixture f;
+    f.host.hide();  // it would lie under the menu at some places
+    f.menu->move(p);
+    f.menu->show();
+    QVERIFY(f.Exposed());
+    QVERIFY(f.OpenSubmenu());
+    const QRect available = AvailableGeometry();
+    const QRect body = BodyOf(f.submenu);
+    QVERIFY(available.contains(body));
+    // Beside its row, never over it: the row's side with room.
+    const QRect row(f.parent_row->mapToGlobal(QPoint()), f.parent_row->size());
+    QVERIFY(!body.intersects(row));
+    const bool room_right =
+        row.right() + 1 + f.submenu->width() - kShadow / 2 - kShadow <= available.right() + 1;
+    QCOMPARE(body.left() > row.right(), room_right);
+    const bool room_below = row.top() + f.submenu->height() - kShadow <= available.bottom() + 1;
+    if (room_below) {
+        QCOMPARE(f.submenu->y(), row.top());
+    } else {
+        QCOMPARE(f.submenu->geometry().bottom(), row.bottom());
+    }
+}
+
+void TestFixedColourMenus::tallMenuIsCutAndEveryRowCanBeReached()
+{
+    constexpr int kRows = 60;
+    MenuFixture f;  // for its host window
+    Menu menu;
+    QList<MenuItem*> rows;
+    for (int item_enum = 1; item_enum <= kRows; ++item_enum) {
+        rows.append(NewRow(QStringLiteral("Row %1").arg(item_enum), item_enum));
+        menu.AddItem(rows.last());
+    }
+    const QRect available = AvailableGeometry();
+    menu.move(available.topLeft() + QPoint(100, 40));
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const QRect body = BodyOf(&menu);
+    QVERIFY(available.contains(body));
+    QCOMPARE(body.height(), available.height());
+    auto shown = [&body](QWidget* row) {
+        return body.contains(QRect(row->mapToGlobal(QPoint()), row->size()));
+    };
+    QVERIFY(shown(rows.first()));
+    QVERIFY(!shown(rows.last()));
+
+    // Down to the last row, which a click then chooses.
+    for (int notch = 0; notch < kRows && !shown(rows.last()); ++notch)
+        WheelAsUser(rows.first()->window(), -120);
+    QVERIFY(shown(rows.last()));
+    QVERIFY(!shown(rows.first()));
+    QSignalSpy reported(&menu, &Menu::MenuItemClicked);
+    ClickAt(&menu, CentreOf(rows.last()));
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toInt(), kRows);
+
+    // Shown again: from the top, cut as before. Up past the top stays there.
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(shown(rows.first()));
+    WheelAsUser(&menu, 120);
+    QVERIFY(shown(rows.first()));
+    QCOMPARE(rows.first()->mapToGlobal(QPoint()).y(), body.top());
+}
+
+void TestFixedColourMenus::escapeClosesTheMenuAndItsSubmenus_data()
+{
+    QTest::addColumn<bool>("submenu_open");
+    QTest::addColumn<bool>("slot_deletes");
+    QTest::addColumn<bool>("host_has_keyboard");
+    QTest::newRow("the menu") << false << false << false;
+    QTest::newRow("with its submenu open") << true << false << false;
+    QTest::newRow("the host window has the keyboard") << true << false << true;
+    QTest::newRow("a slot of the close deletes the menu") << true << true << false;
+}
+
+void TestFixedColourMenus::escapeClosesTheMenuAndItsSubmenus()
+{
+    QFETCH(bool, submenu_open);
+    QFETCH(bool, slot_deletes);
+    QFETCH(bool, host_has_keyboard);
+    MenuFixture f;
+    QVERIFY(f.Exposed());
+    if (submenu_open) QVERIFY(f.OpenSubmenu());
+    if (host_has_keyboard) QVERIFY(Activate(&f.host));
+    EscapeCounter host_escapes(&f.host);
+    QSignalSpy closed(f.menu.get(), &Menu::SignalWillClose);
+    QSignalSpy sub_closed(f.submenu, &Menu::SignalWillClose);
+    QSignalSpy reported(f.menu.get(), &Menu::MenuItemClicked);
+    QSignalSpy sub_reported(f.submenu, &Menu::MenuItemClicked);
+    QPointer<Menu> menu(f.menu.get());
+    if (slot_deletes) connect(f.menu.get(), &Menu::SignalWillClose, this, [&f] { f.menu.reset(); });
+
+    QVERIFY(PressKey(Qt::Key_Escape));
+    if (!slot_deletes) QVERIFY(!f.menu->isVisible());
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(sub_closed.count(), submenu_open ? 1 : 0);
+    QCOMPARE(reported.count() + sub_reported.count(), 0);
+    QCOMPARE(host_escapes.count, 0);  // taken by the menu
+    if (slot_deletes) {
+        QTRY_VERIFY(!menu);
+        return;
+    }
+    QVERIFY(!f.submenu->isVisible());
+    // Closed, not gone: it shows again.
+    f.menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.menu.get()));
 }
 
 QTEST_MAIN(TestFixedColourMenus)

@@ -1,8 +1,9 @@
 // Both menu families under a caller that deletes from a slot: the object that emitted,
 // the submenu the clicked row sits in, or the window that owns the menu, from each signal
-// that a click emits. Whatever the slot left alive still closes and reports, and nothing
-// touches freed memory (the sanitize preset runs this under AddressSanitizer).
+// that a click, a press elsewhere or Escape emits. Whatever the slot left alive still closes and reports, and
+// nothing touches freed memory (the sanitize preset runs this under AddressSanitizer).
 #include "menu_fixtures.h"
+#include "support/fill_freed_memory.h"
 
 #include <orvane/windows/menus/menu.h>
 #include <orvane/windows/menus/menu_item.h>
@@ -188,6 +189,9 @@ void ClickWithADeletingSlot(QObject* context)
     } else if (click == QStringLiteral("sub row")) {
         QVERIFY(f.OpenSubmenu());
         PressAndRelease(f.submenu, CentreOf(f.sub_row));
+    } else if (click == QStringLiteral("escape")) {
+        QVERIFY(f.OpenSubmenu());
+        QVERIFY(PressKey(Qt::Key_Escape));
     } else if (click == QStringLiteral("outside")) {
         PressAndRelease(f.host, Elsewhere());
     } else {
@@ -262,6 +266,14 @@ void TestMenuSlotsThatDelete::fixedColour_data()
         << shadow << menu << will_close << Victim::Emitter << L{};
     QTest::newRow("press on the shadow, window deleted")
         << shadow << menu << will_close << Victim::Window << L{};
+
+    // Escape with the submenu open closes both.
+    const QString escape = QStringLiteral("escape");
+    QTest::newRow("Escape, menu deleted") << escape << menu << will_close << Victim::Emitter << L{};
+    QTest::newRow("Escape, window deleted") << escape << menu << will_close << Victim::Window << L{};
+    QTest::newRow("Escape, submenu deleted") << escape << submenu << will_close << Victim::Emitter << L{};
+    QTest::newRow("Escape, window deleted as the submenu closes")
+        << escape << submenu << will_close << Victim::Window << L{};
 }
 
 void TestMenuSlotsThatDelete::fixedColour()

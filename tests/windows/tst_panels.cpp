@@ -2,7 +2,9 @@
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/look/style_manager.h>
+#include <orvane/windows/dialogs/dialog.h>
 #include <orvane/windows/frames/round_shadow_frame.h>
+#include <orvane/windows/menus/menu.h>
 #include <orvane/windows/panels/floating_frame.h>
 #include <orvane/windows/panels/ux_splitter.h>
 #include <orvane/windows/panels/ux_splitter_handle.h>
@@ -18,7 +20,9 @@
 #include <memory>
 
 using orvane::Button;
+using orvane::Dialog;
 using orvane::FloatingFrame;
+using orvane::Menu;
 using orvane::RoundShadowFrame;
 using orvane::StyleManager;
 using orvane::UxSplitter;
@@ -108,6 +112,8 @@ private slots:
     void pressAnywhere_data();
     void pressAnywhere();
     void relativeWidgetsLeaveTheListWhenDestroyedOrRemoved();
+    void relativeWindowsItParentsGoWithIt_data();
+    void relativeWindowsItParentsGoWithIt();
 
     void splitterMakesThemedHandles();
     void handleColour_data();
@@ -266,6 +272,40 @@ void TestPanels::relativeWidgetsLeaveTheListWhenDestroyedOrRemoved()
     QVERIFY(f.SlideIn());
     ClickOn(f.parent.get(), QPoint(100, 100));
     QTRY_VERIFY(!f.panel->isVisible());
+}
+
+void TestPanels::relativeWindowsItParentsGoWithIt_data()
+{
+    QTest::addColumn<bool>("delete_parent");
+    QTest::newRow("the panel deleted") << false;
+    QTest::newRow("the window deleted") << true;
+}
+
+// A dialog and a menu opened from the panel, as its header suggests: children of the
+// panel and registered with it, shown, and destroyed with it. Their destruction comes
+// after the panel's own members are gone (run under the address sanitizer to see it).
+void TestPanels::relativeWindowsItParentsGoWithIt()
+{
+    QFETCH(bool, delete_parent);
+    Fixture f;
+    QVERIFY(f.SlideIn());
+    auto* dialog = new Dialog(f.panel);
+    auto* menu = new Menu(f.panel);
+    f.panel->AppendRelativeWidget(dialog);
+    f.panel->AppendRelativeWidget(menu);
+    f.panel->AppendRelativeWidget(dialog);
+    dialog->show();
+    menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QPointer<QWidget> dialog_guard(dialog);
+    const QPointer<QWidget> menu_guard(menu);
+    if (delete_parent)
+        f.parent.reset();
+    else
+        delete f.panel;
+    QVERIFY(!dialog_guard);
+    QVERIFY(!menu_guard);
 }
 
 void TestPanels::splitterMakesThemedHandles()

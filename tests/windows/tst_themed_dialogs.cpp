@@ -38,6 +38,8 @@ private slots:
     void uxDialogButtons_data();
     void uxDialogButtons();
     void uxDialogEmptyTitleHidesTitleBar();
+    void uxDialogEscapeIsTheCloseButton_data();
+    void uxDialogEscapeIsTheCloseButton();
     void uxDialogFollowsFontSize_data();
     void uxDialogFollowsFontSize();
 
@@ -144,6 +146,40 @@ void TestThemedDialogs::uxDialogEmptyTitleHidesTitleBar()
     dialog.SetTitleText(QStringLiteral("Back"));
     QVERIFY(dialog.GetTitleFrame()->isVisible());
     QVERIFY(dialog.GetCloseButton()->isVisible());
+}
+
+void TestThemedDialogs::uxDialogEscapeIsTheCloseButton_data()
+{
+    QTest::addColumn<bool>("titleShown");
+    QTest::addColumn<bool>("keptOpen");
+    QTest::newRow("closes") << true << false;
+    QTest::newRow("kept open by the close button's receiver") << true << true;
+    QTest::newRow("without a title bar, closes") << false << false;
+    QTest::newRow("without a title bar, kept open") << false << true;
+}
+
+void TestThemedDialogs::uxDialogEscapeIsTheCloseButton()
+{
+    QFETCH(bool, titleShown);
+    QFETCH(bool, keptOpen);
+    UxDialog dialog;
+    dialog.SetTitleText(titleShown ? QStringLiteral("Rename") : QString());
+    int asked = 0;
+    connect(
+        &dialog, &orvane::UxWindow::SignalCloseButtonClicked, &dialog,
+        [&asked, keptOpen](bool& should_close) {
+            ++asked;
+            if (keptOpen) should_close = false;
+        },
+        Qt::DirectConnection);
+    QSignalSpy closed(&dialog, &orvane::UxWindow::SignalClosed);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    PressEscape(&dialog);
+    QCOMPARE(asked, 1);
+    QCOMPARE(dialog.isVisible(), keptOpen);
+    QCOMPARE(closed.count(), keptOpen ? 0 : 1);
 }
 
 void TestThemedDialogs::uxDialogFollowsFontSize_data()

@@ -26,11 +26,6 @@ namespace {
 // The default shadow of the themed menus: left, top, right, bottom.
 const QMargins kUxShadow(20, 16, 20, 24);
 
-QRect AvailableGeometry()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
 QScrollArea* ScrollAreaOf(UxMenu* menu)
 {
     return menu->findChild<QScrollArea*>(QStringLiteral("scroll_area_"));
@@ -103,11 +98,19 @@ private slots:
     void uxSlotMayDeleteTheMenuOrTheRow_data();
     void uxSlotMayDeleteTheMenuOrTheRow();
     void uxDestroyedSubmenuIsForgotten();
+    void uxMenuAndSubmenuLieOnTheScreen_data();
+    void uxMenuAndSubmenuLieOnTheScreen();
+    void uxEscapeHidesTheMenuAndItsSubmenus_data();
+    void uxEscapeHidesTheMenuAndItsSubmenus();
+
+private:
+    QFont font_;
 };
 
 void TestThemedMenus::initTestCase()
 {
     qRegisterMetaType<UxMenuItem*>();
+    font_ = QApplication::font();
 }
 
 void TestThemedMenus::cleanup()
@@ -115,6 +118,7 @@ void TestThemedMenus::cleanup()
     StyleManager::GetInstance()->SetColorTypes(StyleManager::BaseColorBCNB, StyleManager::NeutralColorLight);
     StyleManager::GetInstance()->SetFontSizeType(StyleManager::FontSizeNormal);
     QCursor::setPos(0, 0);
+    RestoreLook(font_);
 }
 
 void TestThemedMenus::uxItemForm()
@@ -654,6 +658,78 @@ void TestThemedMenus::uxDestroyedSubmenuIsForgotten()
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(reported.count(), 1);
     QCOMPARE(reported.at(0).at(0).toInt(), 3);
+}
+
+void TestThemedMenus::uxMenuAndSubmenuLieOnTheScreen_data()
+{
+    AddScreenPlacesTable();
+}
+
+void TestThemedMenus::uxMenuAndSubmenuLieOnTheScreen()
+{
+    QFETCH(QPoint, p);
+    QFETCH(bool, rtl);
+    QFETCH(int, font_px);
+    ApplyLook(rtl, font_px);
+    if (font_px) StyleManager::GetInstance()->SetFontSizeType(StyleManager::FontSizeLargest);
+    UxMenuFixture f;
+    f.host.hide();  // it would lie under the menu at some places
+    f.menu->Show(p);
+    QTRY_VERIFY(Placed(f.menu.get()));
+    MoveTo(f.menu.get(), CentreOf(f.parent_row));
+    QTRY_VERIFY(Placed(f.submenu));
+    const QRect available = AvailableGeometry();
+    QVERIFY(available.contains(f.menu->geometry().marginsRemoved(kUxShadow)));
+    const QRect sub_body = f.submenu->geometry().marginsRemoved(kUxShadow);
+    QVERIFY(available.contains(sub_body));
+    const QRect row(f.parent_row->mapToGlobal(QPoint()), f.parent_row->size());
+    QVERIFY(!sub_body.intersects(row));
+
+    // Shown again while it shows, from elsewhere: where a fresh show puts it.
+    const QRect fresh = f.menu->geometry();
+    f.menu->Show(available.center());
+    QTRY_VERIFY(Placed(f.menu.get()));
+    f.menu->Show(p);
+    QTRY_VERIFY(Placed(f.menu.get()));
+    QCOMPARE(f.menu->geometry(), fresh);
+}
+
+void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus_data()
+{
+    QTest::addColumn<bool>("submenu_open");
+    QTest::addColumn<bool>("host_has_keyboard");
+    QTest::newRow("the menu") << false << false;
+    QTest::newRow("with its submenu open") << true << false;
+    QTest::newRow("the host window has the keyboard") << true << true;
+}
+
+void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus()
+{
+    QFETCH(bool, submenu_open);
+    QFETCH(bool, host_has_keyboard);
+    UxMenuFixture f;
+    EscapeCounter host_escapes(&f.host);
+    if (submenu_open) {
+        QVERIFY(OpenSubmenuAt(f, QPoint(60, 60)));
+    } else {
+        QVERIFY(f.ShowAt(QPoint(60, 60)));
+        QTRY_VERIFY(Placed(f.menu.get()));
+    }
+    if (host_has_keyboard) QVERIFY(Activate(&f.host));
+    QSignalSpy closed(f.menu.get(), &UxMenu::SignalClosed);
+    QSignalSpy sub_closed(f.submenu, &UxMenu::SignalClosed);
+    QSignalSpy reported(f.menu.get(), &UxMenu::SignalItemClicked);
+    QSignalSpy sub_reported(f.submenu, &UxMenu::SignalItemClicked);
+
+    QVERIFY(PressKey(Qt::Key_Escape));
+    QVERIFY(!f.menu->isVisible());
+    QVERIFY(!f.submenu->isVisible());
+    // A dismissal hides: nothing is reported, nothing closes.
+    QTest::qWait(0);
+    QCOMPARE(closed.count() + sub_closed.count() + reported.count() + sub_reported.count(), 0);
+    QCOMPARE(host_escapes.count, 0);  // taken by the menu
+    QVERIFY(f.ShowAt(QPoint(60, 60)));
+    QTRY_VERIFY(Placed(f.menu.get()));
 }
 
 QTEST_MAIN(TestThemedMenus)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QTest>
 #include <QTextLayout>
 #include <QTextOption>
@@ -36,7 +37,8 @@ constexpr double kOpacityStep = 1.0 / 255;
 // A shown top-level widget at `geometry`, so that its global rectangle is that one.
 std::unique_ptr<QWidget> ShownWindow(const QRect& geometry)
 {
-    auto window = std::make_unique<QWidget>();
+    // Frameless, so that no frame keeps it off the screen's edge.
+    auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
     window->setGeometry(geometry);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
@@ -108,6 +110,55 @@ int LinesAtWidth(const QString& text, const QFont& font, int width)
     return lines;
 }
 
+QRect Available()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QString Describe(const QRect& r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A message of 384 characters: of words, or one unbroken run (a link, say).
+QString LongMessage(bool words)
+{
+    const QString unit = words ? QStringLiteral("message ") : QStringLiteral("abcdefgh");
+    return unit.repeated(48);
+}
+
+// An anchor of `size` touching the available geometry on the sides asked for, centred
+// along the others.
+QRect AnchorAt(bool left, bool top, bool right, bool bottom, const QSize& size = QSize(60, 30))
+{
+    const QRect a = Available();
+    QPoint corner(a.center().x() - size.width() / 2, a.center().y() - size.height() / 2);
+    if (left) corner.setX(a.left());
+    if (right) corner.setX(a.right() + 1 - size.width());
+    if (top) corner.setY(a.top());
+    if (bottom) corner.setY(a.bottom() + 1 - size.height());
+    return QRect(corner, size);
+}
+
+// The anchors at each edge and corner of the screen, for the toast tables.
+void AddEdgeRows(const QString& text)
+{
+    struct Edge {
+        const char* name;
+        bool left, top, right, bottom;
+    };
+    const Edge edges[] = {
+        {"top edge", false, true, false, false},          {"bottom edge", false, false, false, true},
+        {"left edge", true, false, false, false},         {"right edge", false, false, true, false},
+        {"top-left corner", true, true, false, false},    {"top-right corner", false, true, true, false},
+        {"bottom-left corner", true, false, false, true}, {"bottom-right corner", false, false, true, true},
+    };
+    for (const Edge& edge : edges)
+        for (bool rtl : {false, true})
+            QTest::addRow("anchor at the %s%s", edge.name, rtl ? ", right to left" : "")
+                << AnchorAt(edge.left, edge.top, edge.right, edge.bottom) << text << rtl;
+}
+
 }  // namespace
 
 class TestToasts : public QObject {
@@ -123,6 +174,8 @@ private slots:
     void uxToastHidesWithItsAnchor_data();
     void uxToastHidesWithItsAnchor();
     void uxToastForgetsADestroyedAnchor();
+    void uxToastStaysOnTheScreen_data();
+    void uxToastStaysOnTheScreen();
 
     void toastPopupForm();
     void toastPopupTypeWords_data();
@@ -132,6 +185,8 @@ private slots:
     void toastPopupShowWhileVisibleRestartsTheDisplayTime();
     void toastPopupForgetsADestroyedAnchor();
     void toastPopupInitializedToastEndsWithItsParent();
+    void toastPopupStaysOnTheScreen_data();
+    void toastPopupStaysOnTheScreen();
 
     void toastWindowForm();
     void toastWindowSizesToItsText_data();
@@ -140,6 +195,7 @@ private slots:
 
 void TestToasts::cleanup()
 {
+    qApp->setLayoutDirection(Qt::LeftToRight);
     UxToast::GetIntance()->hide();
     if (ToastPopup* toast = SharedToastPopup()) toast->hide();
 }
@@ -293,6 +349,55 @@ void TestToasts::uxToastForgetsADestroyedAnchor()
     toast->ShowToast(UxParams(other.get(), QStringLiteral("adopted")));
     QTRY_COMPARE(toast->windowOpacity(), 1.0);
     QCOMPARE(toast->pos(), QPoint(kOtherAnchorGeometry.center().x() - toast->width() / 2, 110));
+}
+
+void TestToasts::uxToastStaysOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true) << false;
+    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false) << false;
+    QTest::newRow("long message, anchor at the bottom-right corner")
+        << AnchorAt(false, false, true, true) << LongMessage(true) << false;
+    AddEdgeRows(QStringLiteral("Saved to the shared folder"));
+}
+
+// A message wider than the screen wraps within its width, the toast growing in height,
+// and a toast over an anchor near an edge is moved onto the screen. Shown again with a
+// short text, it is where a fresh showing puts it.
+void TestToasts::uxToastStaysOnTheScreen()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QString, text);
+    QFETCH(bool, rightToLeft);
+    if (rightToLeft) qApp->setLayoutDirection(Qt::RightToLeft);
+    const auto window = ShownWindow(anchor);
+    QVERIFY(window);
+    UxToast* toast = UxToast::GetIntance();
+    const auto body_of = [toast] { return toast->geometry().marginsRemoved(toast->GetShadowMargins()); };
+    toast->ShowToast(UxParams(window.get(), text));
+    QTRY_COMPARE(toast->windowOpacity(), 1.0);
+    QVERIFY2(Available().contains(body_of()), qPrintable(Describe(body_of())));
+    // All of the text shows: the label holds as many lines as it breaks it into.
+    UxLabel* label = UxToastLabel(toast, "text_label_");
+    QCOMPARE(label->text(), text);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWrapAnywhere) : 0);
+    const QRect needed =
+        QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 100000), flags, text);
+    QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height() + 4,
+             qPrintable(Describe(needed) + QStringLiteral(" in ") + Describe(label->geometry())));
+    QVERIFY(label->mapTo(toast, QPoint(0, 0)).x() >= body_of().x() - toast->x());
+
+    // Again while it shows, with a short text: one line, where a fresh showing puts it.
+    toast->ShowToast(UxParams(window.get(), QStringLiteral("short")));
+    QTRY_COMPARE(toast->windowOpacity(), 1.0);
+    const QRect again = toast->geometry();
+    QVERIFY(!label->wordWrap());
+    toast->hide();
+    toast->ShowToast(UxParams(window.get(), QStringLiteral("short")));
+    QTRY_COMPARE(toast->windowOpacity(), 1.0);
+    QCOMPARE(toast->geometry(), again);
 }
 
 void TestToasts::toastPopupForm()
@@ -466,6 +571,49 @@ void TestToasts::toastPopupInitializedToastEndsWithItsParent()
     QVERIFY(toast.isNull());
     delete other_toast;
     ToastPopup::ShowToast(PopupParams(nullptr, QStringLiteral("gone")), false);
+}
+
+void TestToasts::toastPopupStaysOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true) << false;
+    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false) << false;
+    QTest::newRow("long message, anchor at the top-left corner")
+        << AnchorAt(true, true, false, false) << LongMessage(true) << false;
+    AddEdgeRows(QStringLiteral("Saved to the shared folder"));
+}
+
+void TestToasts::toastPopupStaysOnTheScreen()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QString, text);
+    QFETCH(bool, rightToLeft);
+    if (rightToLeft) qApp->setLayoutDirection(Qt::RightToLeft);
+    const auto window = ShownWindow(anchor);
+    QVERIFY(window);
+    ToastPopup toast;
+    const auto body_of = [&toast] { return toast.geometry().marginsRemoved(toast.GetShadowWidths()); };
+    toast.SetParams(PopupParams(window.get(), text));
+    toast.Show();
+    QVERIFY2(Available().contains(body_of()), qPrintable(Describe(body_of())));
+    // All of the text shows, on as many lines as it needs.
+    auto* label = toast.findChild<QLabel*>(QStringLiteral("text_label_"));
+    QVERIFY(label->sizeHint().width() <= label->width());
+    QVERIFY(label->sizeHint().height() <= label->height());
+    QCOMPARE(label->text().remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+             QString(text).remove(QLatin1Char(' ')));
+
+    // Again while it shows, with a short text: where a fresh showing puts it.
+    toast.SetParams(PopupParams(window.get(), QStringLiteral("short")));
+    toast.Show();
+    const QRect again = toast.geometry();
+    ToastPopup fresh;
+    fresh.SetParams(PopupParams(window.get(), QStringLiteral("short")));
+    fresh.Show();
+    QCOMPARE(again, fresh.geometry());
+    QVERIFY2(Available().contains(body_of()), qPrintable(Describe(body_of())));
 }
 
 void TestToasts::toastWindowForm()

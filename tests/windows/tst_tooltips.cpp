@@ -72,6 +72,40 @@ RoundShadowFrameWithArrow* ShownTip()
     return nullptr;
 }
 
+// Where RoundShadowFrameWithArrow paints the nub of `dir` on a frame of `size` with a
+// ring of `ring` pixels.
+QRect NubRect(int dir, const QSize& size, int ring)
+{
+    const int W = size.width(), H = size.height(), w = ring;
+    const QRect rects[] = {
+        {w - 6, (H - 16) / 2, 6, 16}, {w - 6, w + 12, 6, 16}, {w - 6, H - w - 28, 6, 16},
+        {W - w, (H - 16) / 2, 6, 16}, {W - w, w + 12, 6, 16}, {W - w, H - w - 28, 6, 16},
+        {(W - 16) / 2, w - 6, 16, 6}, {w + 12, w - 6, 16, 6}, {W - w - 28, w - 6, 16, 6},
+        {(W - 16) / 2, H - w, 16, 6}, {w + 12, H - w, 16, 6}, {W - w - 28, H - w, 16, 6},
+    };
+    return rects[dir];
+}
+
+// The nub the tip paints: the place whose rectangle holds the most opaque pixels.
+int PaintedNub(RoundShadowFrameWithArrow* tip)
+{
+    const QImage image = tip->grab().toImage();
+    int best = -1;
+    int best_count = 0;
+    for (int dir = 0; dir < 12; ++dir) {
+        const QRect rect = NubRect(dir, tip->size(), tip->GetShadowWidth());
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (image.pixelColor(x, y).alpha() == 255) ++count;
+        if (count > best_count) {
+            best = dir;
+            best_count = count;
+        }
+    }
+    return best;
+}
+
 // The one-line tips among the children of `widget`: those with a text.
 int OneLineTipsOf(QWidget* widget)
 {
@@ -93,6 +127,8 @@ private slots:
     void registeredTipShowsInATooltipWindow();
     void placement_data();
     void placement();
+    void keptOnTheScreenWithTheNubFacingTheOwner_data();
+    void keptOnTheScreenWithTheNubFacingTheOwner();
     void secondTipWaitsUntilTheFirstIsHidden();
     void pointerLeavingOwnerAndTipHides_data();
     void pointerLeavingOwnerAndTipHides();
@@ -112,6 +148,7 @@ void TestToolTips::init()
 
 void TestToolTips::cleanup()
 {
+    qApp->setLayoutDirection(Qt::LeftToRight);
     ToolTip::hide();
     owner_.reset();
 }
@@ -177,10 +214,11 @@ void TestToolTips::placement_data()
     QTest::newRow("right centre, to the left") << kOwnerGeometry << ArrowDirRightCenter << QPoint(100, 280);
     QTest::newRow("right top") << kOwnerGeometry << ArrowDirRightTop << QPoint(100, 290);
     QTest::newRow("right bottom") << kOwnerGeometry << ArrowDirRightBottom << QPoint(100, 270);
-    // Clamped to the screen: above its top edge, then past its right edge.
-    QTest::newRow("above the screen") << QRect(300, 10, 100, 40) << ArrowDirDownCenter << QPoint(250, 0);
+    // Kept on the screen: with no room above the owner the tip opens below it, with none
+    // to its right it opens to its left.
+    QTest::newRow("above the screen") << QRect(300, 10, 100, 40) << ArrowDirDownCenter << QPoint(250, 50);
     QTest::newRow("past the right edge")
-        << QRect(700, 300, 100, 40) << ArrowDirLeftCenter << QPoint(800 - 200 - 4, 280);
+        << QRect(700, 300, 100, 40) << ArrowDirLeftCenter << QPoint(500, 280);
 }
 
 void TestToolTips::placement()
@@ -199,6 +237,121 @@ void TestToolTips::placement()
     QCOMPARE(TooltipWindow()->pos(), expected);
     // The window is just the tip, so the tip stands where the window is placed.
     QCOMPARE(TooltipWindow()->size(), kTipSize);
+}
+
+void TestToolTips::keptOnTheScreenWithTheNubFacingTheOwner_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<RoundShadowFrameArrowDir>("dir");
+    QTest::addColumn<RoundShadowFrameArrowDir>("shown");
+    QTest::addColumn<bool>("rightToLeft");
+    using namespace orvane;
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize o(100, 40);
+    struct Edge {
+        const char* name;
+        bool left, top, right, bottom;
+    };
+    const Edge edges[] = {
+        {"top edge", false, true, false, false},          {"bottom edge", false, false, false, true},
+        {"left edge", true, false, false, false},         {"right edge", false, false, true, false},
+        {"top-left corner", true, true, false, false},    {"top-right corner", false, true, true, false},
+        {"bottom-left corner", true, false, false, true}, {"bottom-right corner", false, false, true, true},
+    };
+    // The nub across the owner on each axis, and which side of the owner each place
+    // puts the tip on (-1 left or above, 1 right or below, 0 along it).
+    const RoundShadowFrameArrowDir across_x[] = {ArrowDirRightCenter, ArrowDirRightTop,  ArrowDirRightBottom,
+                                                 ArrowDirLeftCenter,  ArrowDirLeftTop,   ArrowDirLeftBottom,
+                                                 ArrowDirUpCenter,    ArrowDirUpRight,   ArrowDirUpLeft,
+                                                 ArrowDirDownCenter,  ArrowDirDownRight, ArrowDirDownLeft};
+    const RoundShadowFrameArrowDir across_y[] = {ArrowDirLeftCenter,  ArrowDirLeftBottom,  ArrowDirLeftTop,
+                                                 ArrowDirRightCenter, ArrowDirRightBottom, ArrowDirRightTop,
+                                                 ArrowDirDownCenter,  ArrowDirDownLeft,    ArrowDirDownRight,
+                                                 ArrowDirUpCenter,    ArrowDirUpLeft,      ArrowDirUpRight};
+    // Where each place puts the tip: x then y, -1 before the owner (left, above), 1 after
+    // it, 2 extending right or down from the owner's centre, -2 left or up from it, 0
+    // centred.
+    const int side_x[] = {1, 1, 1, -1, -1, -1, 0, 2, -2, 0, 2, -2};
+    const int side_y[] = {0, 2, -2, 0, 2, -2, 1, 1, 1, -1, -1, -1};
+    for (const Edge& edge : edges) {
+        QPoint corner(a.center().x() - o.width() / 2, a.center().y() - o.height() / 2);
+        if (edge.left) corner.setX(a.left());
+        if (edge.right) corner.setX(a.right() + 1 - o.width());
+        if (edge.top) corner.setY(a.top());
+        if (edge.bottom) corner.setY(a.bottom() + 1 - o.height());
+        for (int dir = 0; dir < 12; ++dir) {
+            // The tip (200 x 80) is wider and taller than the owner: at an edge, the place
+            // that extends past it has no room.
+            const bool flip_x = (edge.left && side_x[dir] < 0) || (edge.right && side_x[dir] > 0);
+            const bool flip_y = (edge.top && side_y[dir] < 0) || (edge.bottom && side_y[dir] > 0);
+            RoundShadowFrameArrowDir shown = RoundShadowFrameArrowDir(dir);
+            if (flip_x) shown = across_x[shown];
+            if (flip_y) shown = across_y[shown];
+            for (bool rtl : {false, true})
+                QTest::addRow("%d at the %s%s", dir, edge.name, rtl ? ", right to left" : "")
+                    << QRect(corner, o) << RoundShadowFrameArrowDir(dir) << shown << rtl;
+        }
+    }
+}
+
+// Every place at every edge and corner: the tip's body on the screen, clear of the owner
+// where the other side has room, the nub flipped with it to face the owner; hidden, the
+// tip gets its own nub back.
+void TestToolTips::keptOnTheScreenWithTheNubFacingTheOwner()
+{
+    QFETCH(QRect, owner);
+    QFETCH(RoundShadowFrameArrowDir, dir);
+    QFETCH(RoundShadowFrameArrowDir, shown);
+    QFETCH(bool, rightToLeft);
+    if (rightToLeft) qApp->setLayoutDirection(Qt::RightToLeft);
+    // Frameless, so that no frame keeps it off the screen's edge.
+    owner_.reset(new QWidget(nullptr, Qt::FramelessWindowHint));
+    owner_->setGeometry(owner);
+    owner_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner_.get()));
+    QTRY_COMPARE(owner_->mapToGlobal(QPoint(0, 0)), owner.topLeft());
+    auto* tip = FixedTip(owner_.get());
+    tip->SetArrowDir(dir);
+    ToolTip::setToolTip(owner_.get(), tip, dir);
+
+    QVERIFY(SendToolTipEvent(owner_.get()));
+    qApp->setLayoutDirection(Qt::LeftToRight);
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect body = QRect(TooltipWindow()->pos(), kTipSize).marginsRemoved(tip->GetShadowWidths());
+    QVERIFY2(a.contains(body), qPrintable(QStringLiteral("(%1, %2)").arg(body.x()).arg(body.y())));
+    QVERIFY(!body.intersects(owner));
+    QCOMPARE(PaintedNub(tip), int(shown));
+    // The nub touches the owner's side.
+    const QRect window(TooltipWindow()->pos(), kTipSize);
+    switch (shown) {
+        case orvane::ArrowDirLeftCenter:
+        case orvane::ArrowDirLeftTop:
+        case orvane::ArrowDirLeftBottom:
+            QCOMPARE(window.left(), owner.right() + 1);
+            break;
+        case orvane::ArrowDirRightCenter:
+        case orvane::ArrowDirRightTop:
+        case orvane::ArrowDirRightBottom:
+            QCOMPARE(window.right() + 1, owner.left());
+            break;
+        case orvane::ArrowDirUpCenter:
+        case orvane::ArrowDirUpLeft:
+        case orvane::ArrowDirUpRight:
+            QCOMPARE(window.top(), owner.bottom() + 1);
+            break;
+        default:
+            QCOMPARE(window.bottom() + 1, owner.top());
+            break;
+    }
+
+    // Asked for again by its owner while it shows: placed the same, the nub still facing.
+    const QPoint placed = TooltipWindow()->pos();
+    QVERIFY(SendToolTipEvent(owner_.get()));
+    QCOMPARE(TooltipWindow()->pos(), placed);
+    QCOMPARE(PaintedNub(tip), int(shown));
+
+    ToolTip::hide();
+    QCOMPARE(PaintedNub(tip), int(dir));
 }
 
 void TestToolTips::secondTipWaitsUntilTheFirstIsHidden()

@@ -115,12 +115,16 @@ QHash<QString, QString> ReadColorFile(const QString& path)
     QByteArray bytes = file.readAll();
     if (bytes.startsWith(kUtf8ByteOrderMark)) bytes.remove(0, kUtf8ByteOrderMark.size());
 
+    // A line ends at LF, CRLF or a lone CR, as in QSettings' INI reader.
+    bytes.replace("\r\n", "\n");
+    bytes.replace('\r', '\n');
+
     QHash<QString, int> first_lines;
     bool top_level = true;
     const QList<QByteArray> lines = bytes.split('\n');
     for (int index = 0; index < lines.size(); ++index) {
         const int number = index + 1;
-        const QString line = QString::fromUtf8(lines.at(index)).trimmed();  // a CR goes too
+        const QString line = QString::fromUtf8(lines.at(index)).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
 

@@ -17,8 +17,8 @@ namespace orvane {
 //
 // Unlike QSettings, one bad line costs only itself: a value with an open quote, which
 // QSettings would run to the end of the file, is dropped with a warning naming its line;
-// so is a line without "=". A UTF-8 byte-order mark at the start is skipped, and CRLF
-// line ends are taken as line ends. A key given twice keeps its later value (QSettings'
+// so is a line without "=". A UTF-8 byte-order mark at the start is skipped; a line
+// ends at LF, CRLF or a lone CR. A key given twice keeps its later value (QSettings'
 // rule), with a warning naming both lines. A file that cannot be opened gives nothing.
 QHash<QString, QString> ReadColorFile(const QString& path);
 

@@ -30,8 +30,8 @@ namespace orvane {
 //   gives empty colours. The file is read line by line, so one bad line costs only
 //   itself: a value with an open quote or a line without "=" is dropped with a warning
 //   naming its line, where an INI reader would lose every key after an open quote. A
-//   UTF-8 byte-order mark is skipped and CRLF line ends are fine; a key given twice
-//   keeps its later value, with a warning.
+//   UTF-8 byte-order mark is skipped and CRLF or CR line ends are fine; a key given
+//   twice keeps its later value, with a warning.
 // - every entry of ":/components_qss/", in name order ignoring case, joined with nothing
 //   between them.
 //

@@ -14,6 +14,9 @@
 namespace orvane {
 namespace {
 
+// "@2x" to "@9x" at the end of a picture's name.
+constexpr int kPixelRatioSuffixLength = 3;
+
 // The most read whole of a file: as much as the loader takes of a download.
 constexpr qint64 kMaxWholeFileBytes = UrlImageLoader::kMaxBodyBytes;
 // SVG inside a "data:" image inside an SVG, and so on.
@@ -28,6 +31,7 @@ const QLatin1String kPrefixedHrefAttribute(":href");
 // follows the last "base64,".
 const QLatin1String kInlinePrefix("data");
 const QLatin1String kBase64Marker("base64,");
+const QLatin1String kUtf8Encoding("UTF-8");
 
 bool IsSvgFormat(const QByteArray& format)
 {
@@ -79,12 +83,23 @@ bool KeepImage(QXmlStreamAttributes* attributes, int depth)
     return true;
 }
 
+// Whether the reader cannot find an element named "image" in the text: the bytes never
+// spell the word, hold no reference ("&": an entity of character references can build
+// the element) and are read as UTF-8, where the word has only those bytes. Another
+// encoding may write it in others: UTF-16 and UTF-32 with NULs, UTF-7 in base64.
+bool CannotNameImage(const QByteArray& svg)
+{
+    if (svg.contains(kImageElement.latin1()) || svg.contains('&') || svg.contains('\0')) return false;
+    QXmlStreamReader reader(svg);
+    reader.readNext();  // the start of the document, with the encoding it declares
+    const QStringRef encoding = reader.documentEncoding();
+    return encoding.isEmpty() || encoding.compare(kUtf8Encoding, Qt::CaseInsensitive) == 0;
+}
+
 QByteArray Cleaned(const QByteArray& svg, int depth)
 {
     if (svg.startsWith(kGzipMagic)) return {};
-    // No element can be named "image" in text that never spells it, short of an
-    // encoding with NUL bytes in it (UTF-16, UTF-32).
-    if (!svg.contains(kImageElement.latin1()) && !svg.contains('\0')) return svg;
+    if (CannotNameImage(svg)) return svg;
 
     // Read as Qt's SVG reader reads, without namespace processing: names as written.
     QXmlStreamReader reader(svg);
@@ -165,7 +180,15 @@ QImage ReadImageFile(const QString& path)
     // With the suffix as the first guess and the content as the next, as QImage(path)
     // reads; the content was just found not to be SVG.
     QImageReader reader(&file, hint);
-    return reader.read();
+    QImage image = reader.read();
+    // Qt gives a picture read by its name ("icon@2x.png") the pixel ratio its name
+    // carries; the reader here has an opened file without a name, so it is done here.
+    const QString base = QFileInfo(path).completeBaseName();
+    const int at = base.length() - kPixelRatioSuffixLength;
+    if (!image.isNull() && at >= 0 && base[at] == QLatin1Char('@') && base[at + 2] == QLatin1Char('x') &&
+        base[at + 1] >= QLatin1Char('2') && base[at + 1] <= QLatin1Char('9'))
+        image.setDevicePixelRatio(base[at + 1].digitValue());
+    return image;
 }
 
 }  // namespace orvane

@@ -22,7 +22,8 @@ bool ReadRegularFile(const QString& path, QByteArray* bytes);
 // "data:" image is left out, and an SVG inside a "data:" image is cleaned the same way
 // (a few levels deep; deeper ones are left out). Everything else stays, entities
 // expanded. Compressed SVG (svgz) cannot be looked into without unpacking it and gives
-// empty text, which draws nothing. Text without any "image" comes back unchanged.
+// empty text, which draws nothing. UTF-8 text that neither spells "image" nor holds
+// an entity or character reference comes back unchanged.
 QByteArray WithoutOutsideReferences(const QByteArray& svg);
 
 // A picture from bytes, its format found from its content; an SVG is cleaned first.

@@ -90,12 +90,10 @@ void UrlImageLoader::Download(const QString& url, std::function<void(QImage)> ca
     // than the limit: a body past it is aborted, which ends the reply as a failure.
     reply->setReadBufferSize(kMaxBodyBytes);
     const auto body = std::make_shared<QByteArray>();
-    connect(reply, &QNetworkReply::metaDataChanged, network_access, [reply, body] {
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (announced > kMaxBodyBytes)
-            reply->abort();
-        else if (announced > body->capacity())
-            body->reserve(int(announced));
+    // An announced length only ends the request early: memory goes to what arrives, not
+    // to what a peer promises.
+    connect(reply, &QNetworkReply::metaDataChanged, network_access, [reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBodyBytes) reply->abort();
     });
     connect(reply, &QNetworkReply::readyRead, network_access, [reply, body] {
         if (body->size() + reply->bytesAvailable() > kMaxBodyBytes) {

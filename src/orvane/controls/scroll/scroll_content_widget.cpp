@@ -8,7 +8,9 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -30,6 +32,17 @@ QWidget* NewBackground()
     return background;
 }
 
+// Where a visible range `extent` long, now starting at `start`, must start for the span
+// from `first` to `last` (inclusive) to show: as little movement as will do, the span's
+// centre in the middle when it is longer than the range.
+int StartToShow(int start, int extent, int first, int last)
+{
+    if (last - first + 1 > extent) return (first + last) / 2 - extent / 2;
+    if (last > start + extent - 1) return last - extent + 1;
+    if (first < start) return first;
+    return start;
+}
+
 }  // namespace
 
 ScrollContentWidget::ScrollContentWidget(QWidget* parent) : QWidget(parent), background_(NewBackground())
@@ -40,6 +53,7 @@ ScrollContentWidget::ScrollContentWidget(QWidget* parent) : QWidget(parent), bac
     scroll_bar_ = new ScrollBar(scroll_area_);
     scroll_bar_->installEventFilter(this);
     scroll_bar_->SetOriginalScrollBar(scroll_area_->verticalScrollBar());
+    ForgetKeptWidgetOnUserScroll();
     quSetBackgroundColor(scroll_area_, kTransparent);
     setObjectName(QStringLiteral("ScrollContentWidget"));
 }
@@ -52,6 +66,7 @@ ScrollContentWidget::ScrollContentWidget(LayoutDirection direction, QWidget* par
     quSetBackgroundColor(scroll_area_, kTransparent);
     scroll_bar_ = new ScrollBar(direction_ != LayoutHorizontal ? Qt::Vertical : Qt::Horizontal, scroll_area_);
     scroll_bar_->installEventFilter(this);
+    ForgetKeptWidgetOnUserScroll();
     setObjectName(QStringLiteral("ScrollContentWidget"));
     SetDirectrion(direction_);
 }
@@ -120,8 +135,52 @@ void ScrollContentWidget::AdjustBgSize()
 
 void ScrollContentWidget::ScrollToWidget(QWidget* widget, int xmargin, int ymargin)
 {
-    if (!widget) return;
-    scroll_area_->ensureWidgetVisible(widget, xmargin, ymargin);
+    if (!widget || !background_->isAncestorOf(widget)) return;
+    kept_in_view_ = widget;
+    kept_in_view_margins_ = QSize(xmargin, ymargin);
+    BringKeptWidgetIntoView();
+}
+
+void ScrollContentWidget::BringKeptWidgetIntoView()
+{
+    QWidget* widget = kept_in_view_;
+    // Hidden, the scroll area has neither its size nor its range yet: the next show does
+    // it. A widget hidden in the content (removed, say) has no place to show.
+    if (!widget || !isVisible() || !widget->isVisibleTo(background_)) return;
+    QRect wanted(widget->mapTo(background_, QPoint(0, 0)), widget->size());
+    const QRect visible(-background_->pos(), scroll_area_->viewport()->size());
+    if (visible.contains(wanted)) return;
+    wanted.adjust(-kept_in_view_margins_.width(), -kept_in_view_margins_.height(),
+                  kept_in_view_margins_.width(), kept_in_view_margins_.height());
+
+    // Computed on the content's own coordinates; right to left, the horizontal bar counts
+    // from the right end (its value 0 shows the content's right edge).
+    QScrollBar* horizontal = scroll_area_->horizontalScrollBar();
+    const int left = StartToShow(visible.left(), visible.width(), wanted.left(), wanted.right());
+    if (left != visible.left())
+        horizontal->setValue(scroll_area_->isRightToLeft() ? horizontal->maximum() - left : left);
+    const int top = StartToShow(visible.top(), visible.height(), wanted.top(), wanted.bottom());
+    if (top != visible.top()) scroll_area_->verticalScrollBar()->setValue(top);
+}
+
+void ScrollContentWidget::ForgetKeptWidgetOnUserScroll()
+{
+    // A drag or click on the overlay bar, or the keys on the scroll area, choose another
+    // view (the bars' values set from code trigger no action).
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(scroll_bar_), scroll_area_->horizontalScrollBar(),
+                            scroll_area_->verticalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { kept_in_view_ = nullptr; });
+}
+
+void ScrollContentWidget::ScheduleKeepInView()
+{
+    if (!kept_in_view_ || keep_in_view_scheduled_) return;
+    keep_in_view_scheduled_ = true;
+    // Once the layout pass under way has given the scroll area its size and range.
+    QTimer::singleShot(0, this, [this] {
+        keep_in_view_scheduled_ = false;
+        BringKeptWidgetIntoView();
+    });
 }
 
 void ScrollContentWidget::SetBgColor(const QColor& color)
@@ -186,7 +245,11 @@ bool ScrollContentWidget::ScrollByWheel(const QWheelEvent* event)
     const QPoint before = background_->pos();
     const int overlay_before = scroll_bar_->value();
     doScroll(delta < 0, kStepsPerNotch);
-    if (background_->pos() != before) return true;
+    if (background_->pos() != before) {
+        // The user has chosen another view.
+        kept_in_view_ = nullptr;
+        return true;
+    }
     // Nothing moved: the overlay goes back to where the content is, or it would pull the
     // content by the difference once the original's range grows.
     const QSignalBlocker quiet(scroll_bar_);
@@ -196,13 +259,30 @@ bool ScrollContentWidget::ScrollByWheel(const QWheelEvent* event)
 
 bool ScrollContentWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Wheel) return false;
-    if (watched != scroll_area_->viewport() && watched != scroll_bar_) return false;
-    // Never to the native bars. A turn that moved nothing, at either end, stays ignored
-    // and so goes on to the widgets around.
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    wheel->setAccepted(ScrollByWheel(wheel));
-    return true;
+    switch (event->type()) {
+        case QEvent::Wheel: {
+            if (watched != scroll_area_->viewport() && watched != scroll_bar_) return false;
+            // The filter sees the turn before Qt drops it for a disabled widget: left to
+            // Qt, it goes on to the enabled widgets around, as any disabled widget's does.
+            if (!isEnabled()) return false;
+            // Never to the native bars. A turn that moved nothing, at either end, stays
+            // ignored and so goes on to the widgets around.
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            wheel->setAccepted(ScrollByWheel(wheel));
+            return true;
+        }
+        case QEvent::Resize:
+            if (watched == scroll_area_->viewport()) ScheduleKeepInView();
+            return false;
+        default:
+            return false;
+    }
+}
+
+void ScrollContentWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ScheduleKeepInView();
 }
 
 void ScrollContentWidget::wheelEvent(QWheelEvent* event)

@@ -3,6 +3,8 @@
 #include <orvane/orvane_export.h>
 
 #include <QList>
+#include <QPointer>
+#include <QSize>
 #include <QWidget>
 
 class QScrollArea;
@@ -29,7 +31,8 @@ class ScrollBar;
 // scroll area's native steps never apply. A turn that moved the content is accepted
 // and goes no further; one that moved nothing (the content at its end, or nothing to
 // scroll) goes on to the widgets around, as a host's enclosing scroll area expects.
-// Added widgets that use the wheel themselves get it first.
+// Added widgets that use the wheel themselves get it first. Disabled, or in a disabled
+// window, the widget does not scroll: the turn goes on to the enabled widgets around.
 //
 // Added widgets are owned through Qt parenthood by the content widget; a destroyed one
 // is dropped from the list.
@@ -58,7 +61,14 @@ public:
     // deletes it.
     void RemoveWidget(QWidget* widget);
     // Scrolls so that `widget`, a descendant of the content widget, is visible with the
-    // given margins. A null widget is ignored.
+    // given margins (the same rule left to right and right to left); a widget already
+    // wholly visible scrolls nothing. A null widget, or one outside the content, is
+    // ignored.
+    //
+    // The widget is kept in view from then on: asked before this widget is shown, it is
+    // brought into view once the scroll area is shown and laid out, and again after each
+    // resize of the scroll area, until the user scrolls (the wheel, the overlay bar, the
+    // keys).
     void ScrollToWidget(QWidget* widget, int xmargin, int ymargin);
     void SetBgColor(const QColor& color);
     // Lays the scroll area into this widget and makes the overlay bar follow the native
@@ -80,9 +90,14 @@ protected:
 
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BringKeptWidgetIntoView();
+    void ForgetKeptWidgetOnUserScroll();
+    // After the current layout pass; one call however many resizes come in it.
+    void ScheduleKeepInView();
     // One notch's scroll; true when the content moved.
     bool ScrollByWheel(const QWheelEvent* event);
     void SetUpScrollArea(QSizePolicy::Policy vertical_policy);
@@ -95,6 +110,9 @@ private:
     int next_index_ = 0;
     QList<QWidget*> widgets_;
     int base_scroll_step_ = 62;
+    QPointer<QWidget> kept_in_view_;
+    QSize kept_in_view_margins_;
+    bool keep_in_view_scheduled_ = false;
 };
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "text_browser.h"
 
+#include "read_only_undo_p.h"
+
 #include <orvane/controls/scroll/scroll_bar.h>
 #include <orvane/utils/style_state_p.h>
 #include <orvane/utils/text_limit_p.h>
@@ -7,6 +9,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBlockFormat>
@@ -14,6 +18,7 @@
 #include <QTextDocument>
 #include <QtMath>
 
+#include <limits>
 #include <memory>
 
 namespace orvane {
@@ -70,6 +75,51 @@ TextBrowser::TextBrowser(QWidget* parent) : QTextBrowser(parent)
     scroll_bar_->SetOriginalScrollBar(verticalScrollBar());
     connect(this, &QTextEdit::textChanged, this, &TextBrowser::OnTextChanged);
     qApp->installEventFilter(this);
+}
+
+void TextBrowser::keyPressEvent(QKeyEvent* event)
+{
+    switch (FitUnderLimit(this, qMax(0, max_length_), event)) {
+        case LimitFit::Fits:
+            QTextBrowser::keyPressEvent(event);
+            return;
+        case LimitFit::Overflows:
+            // The key and the cut it brings: one undo step.
+            InOneEdit(this, [this, event]() { QTextBrowser::keyPressEvent(event); });
+            return;
+        case LimitFit::NothingFits:
+            event->accept();
+            return;
+    }
+}
+
+void TextBrowser::inputMethodEvent(QInputMethodEvent* event)
+{
+    switch (FitUnderLimit(this, qMax(0, max_length_), event)) {
+        case LimitFit::Fits:
+            QTextBrowser::inputMethodEvent(event);
+            return;
+        case LimitFit::Overflows:
+            InOneEdit(this, [this, event]() { QTextBrowser::inputMethodEvent(event); });
+            return;
+        case LimitFit::NothingFits: {
+            QInputMethodEvent ended = WithoutCommit(event);
+            QTextBrowser::inputMethodEvent(&ended);
+            event->accept();
+            return;
+        }
+    }
+}
+
+void TextBrowser::insertFromMimeData(const QMimeData* source)
+{
+    switch (FitUnderLimit(this, qMax(0, max_length_), std::numeric_limits<int>::max())) {
+        case LimitFit::NothingFits:
+            return;
+        default:
+            InOneEdit(this, [this, source]() { QTextBrowser::insertFromMimeData(source); });
+            return;
+    }
 }
 
 void TextBrowser::SetText(const QString& text)
@@ -189,8 +239,10 @@ bool TextBrowser::IsEmpty()
 void TextBrowser::OnTextChanged()
 {
     // A limit below 0 leaves no room at all, as 0 does. The cut changes the text once
-    // more; that nested call finds nothing left to cut.
-    CutTextToLength(document(), qMax(0, max_length_));
+    // more; that nested call finds nothing left to cut. It belongs to the edit that went
+    // past the limit, so that one undo gives back the text from before that edit.
+    CutTextToLength(document(), qMax(0, max_length_),
+                    isUndoRedoEnabled() ? CutUndo::JoinLastEdit : CutUndo::OwnStep);
     SetStateProperty(this, "uIsEmpty", IsEmpty(), StateWrite::WhenChanged);
     // The width first: the height depends on it.
     if (auto_width_) OnAdjustWidth();
@@ -228,7 +280,11 @@ bool TextBrowser::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress:
             if (IsPressOnAnyWindow(watched, event) && isVisible()) {
                 QPointer<TextBrowser> alive(this);
+                QPointer<QObject> receiver(watched);
                 SetFocus(testAttribute(Qt::WA_UnderMouse));
+                // A slot of the focus signals deleted the window that got this press: Qt
+                // would deliver it there next.
+                if (!receiver) return true;
                 // A slot of the focus signals may have deleted the browser.
                 if (!alive) return false;
             }
@@ -261,6 +317,7 @@ void TextBrowser::changeEvent(QEvent* event)
         else
             SetStateProperty(this, "uHover", false, StateWrite::WhenChanged);
     }
+    if (event->type() == QEvent::ReadOnlyChange) FollowReadOnly(this);
     QTextBrowser::changeEvent(event);
 }
 

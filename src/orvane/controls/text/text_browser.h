@@ -6,6 +6,10 @@
 #include <QPair>
 #include <QTextBrowser>
 
+class QInputMethodEvent;
+class QKeyEvent;
+class QMimeData;
+
 namespace orvane {
 
 class ScrollBar;
@@ -19,7 +23,13 @@ class ScrollBar;
 // Length limit: after every text change the document is cut at its end down to
 // SetMaxLength() characters (20000 unless set), wherever the text was typed or
 // pasted. Positions count the separators between blocks, and a character outside the
-// basic plane is never split. A limit of 0 or below leaves no text.
+// basic plane is never split. A limit of 0 or below leaves no text. The cut is part of
+// the edit that went past the limit: one undo gives back the text from before that
+// edit. Keys, input-method text and pastes that would go in at the end of a full
+// document are kept out, so they make no undo step that changes nothing.
+//
+// Undo: on while the browser is editable (setReadOnly(false)), off and emptied while it
+// is read-only, Qt's browsers keeping none.
 //
 // Dynamic properties for style sheets, each followed by a re-polish and written only
 // when missing or changed ("true"/"false" unless stated):
@@ -33,7 +43,9 @@ class ScrollBar;
 // - "uType": "has_border" or "no_border", from SetBorderStyle().
 // None is set at construction.
 //
-// The browser watches the presses of the whole application; it consumes no event.
+// The browser watches the presses of the whole application; it consumes no event, but
+// for one: a press after which a slot of SignalFocusIn() or SignalFocusOut() deleted the
+// window that got it goes no further. Those slots may delete the browser or its window.
 class ORVANE_EXPORT TextBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -92,6 +104,9 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private slots:
     void OnTextChanged();

@@ -1,10 +1,13 @@
 #include "ux_text_browser.h"
 
+#include "read_only_undo_p.h"
+
 #include <orvane/controls/scroll/ux_scroll_bar.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/font_size_follower_p.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QFontInfo>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -88,8 +91,20 @@ void UxTextBrowser::AdjustLineHeight()
     QTextBlockFormat format = cursor.blockFormat();
     format.setLineHeight(StyleManager::GetInstance()->GetLineHeight(pixel_size, is_paragraph_),
                          QTextBlockFormat::MinimumHeight);
+    // Not something the user undoes: before any edit (a new edit's font), it is kept out
+    // of the history.
+    const bool unrecorded =
+        isUndoRedoEnabled() && document()->availableUndoSteps() == 0 && document()->availableRedoSteps() == 0;
+    if (unrecorded) setUndoRedoEnabled(false);
     cursor.setBlockFormat(format);
+    if (unrecorded) setUndoRedoEnabled(true);
     setTextCursor(cursor);
+}
+
+void UxTextBrowser::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ReadOnlyChange) FollowReadOnly(this);
+    QTextBrowser::changeEvent(event);
 }
 
 }  // namespace orvane

@@ -18,6 +18,10 @@ class UxScrollBar;
 // style manager's minimum line height for that font's pixel size (the taller paragraph
 // height after SetIsParagragh(true)). The native vertical bar is off and followed by the
 // overlay bar; the horizontal policy is left as it is.
+//
+// Undo: on while the browser is editable (setReadOnly(false)), off and emptied while it
+// is read-only, Qt's browsers keeping none. The line height set before any edit is no
+// undo step.
 class ORVANE_EXPORT UxTextBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -32,6 +36,9 @@ public:
     // adjusted when switched on, after every text change and whenever the document's
     // size changes.
     void SetHeightAdaptive(bool on);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void OnAdjustHeight();

@@ -76,7 +76,17 @@ class ReplyTextObject;
 // included: they could name any file on the disk. Nothing that is not a regular file is
 // ever opened, whatever its name: a named pipe would block the editor. What comes in is
 // first cut to the room left under the length limit, so that the text after the caret
-// stays, and goes in as one edit: one undo step, one text change.
+// stays, and goes in as one edit: one undo step, one text change. A drop goes in where
+// the caret could stand: a drop inside a mention or link goes before or after it,
+// whichever end is nearer, and one before the reply block goes after it.
+//
+// Undo. While editable, every step the user takes is one undo step, which gives back the
+// content from before it exactly; redo gives the content after it: a typed run, a
+// paste or drop, a mention picked from the host's list (the typed "@" and the mention
+// together), the reply block with its paragraph break, an emoticon. A read-only bubble
+// keeps no history. Mentions and links go in whole or not at all under the length
+// limit, and so do those of a content list and of the editor's own copy data; a picture,
+// an emoticon or the reply block needs one character of room.
 //
 // Copies, cuts and drags carry Qt's plain text and HTML for other programs and, as
 // "application/x-orvane-rich-edit-content", the selection as its content list: text,
@@ -100,25 +110,30 @@ public:
     // document start joins a text entry that ends the list with the same href.
     void GetTextCharFormatList(QList<QTextCharFormat>& list);
     // Replaces the document by `list` and stores it (the read-only width is measured on
-    // it). Every movie is dropped first.
+    // it). Every movie is dropped first. Like setPlainText(), it starts the undo history
+    // anew: a loaded draft or message is no step the user can undo.
     void SetTextCharFormatList(const QList<QTextCharFormat>& list);
-    // Writes the entries at the caret. Emoticon entries get their display size written
-    // back as properties 8 and 9, hence the reference. Entries of no known kind are
-    // skipped. Afterwards a read-only editor fits its width; an editable one takes the
-    // focus with the caret at the end.
+    // Writes the entries at the caret, as one edit (one layout, one undo step, even for
+    // thousands of entries). Emoticon entries get their display size written back as
+    // properties 8 and 9, hence the reference. Entries of no known kind are skipped. Under
+    // the length limit the list goes in up to the first entry that does not fit: text is
+    // cut there, a mention or link is left out whole. Afterwards a read-only editor fits
+    // its width; an editable one takes the focus with the caret at the end.
     void InsertTextCharFormatList(QList<QTextCharFormat>& list);
     // Inserts a mention: "@" + `text` + " " as one anchor to "@" + `id`, in #4bc4fc
     // without underline. With `delete_typed_at`, the "@" the user typed before the caret
     // and what was typed after it go first: exactly what SignalPreviousCharacterIsNotAt
     // reported, paragraph boundaries included. An "@" of an earlier mention is not a
     // typed one, and a mention, link, picture or the reply block after an "@" ends the
-    // search; then nothing is deleted.
+    // search; then nothing is deleted. One undo step. When the mention does not fit
+    // under the length limit whole, nothing happens.
     void InsertAtText(const QString& id, const QString& text, bool delete_typed_at);
     // Inserts the reply block at the document start; `format` must carry object type
     // 4097 and property 3, or nothing happens. With `new_paragraph` a paragraph break
-    // follows it. Nothing prevents a second block.
+    // follows it (with the block, one undo step). Nothing prevents a second block.
     void InsertReply(const QTextCharFormat& format, bool new_paragraph);
-    // Inserts an emoticon at the caret and appends its entry to the stored list.
+    // Inserts an emoticon at the caret and appends its entry to the stored list; nothing
+    // when no room is left under the length limit.
     void InsertSysEmot(const SysEmotParam& param);
 
     // Caps the read-only width and sets the width of the read-only picture box (300
@@ -145,6 +160,9 @@ signals:
     // "@" the user typed last before the caret, up to the caret, across paragraphs (a
     // boundary reads as U+2029). Empty when there is none, or when a mention, link,
     // picture or the reply block stands between that "@" and the caret.
+    // Both "@" signals go out from inside the text change, which Qt's text control is
+    // still finishing on the editor: a slot that wants the editor or its window gone
+    // uses deleteLater().
     void SignalPreviousCharacterIsNotAt(QString at_text);
     // Before the default handling of Up and Down.
     void SignalUpKeyPressed();
@@ -185,7 +203,6 @@ private:
     // Images and emoticons. The forms taking a cursor insert at it and leave the editor's
     // cursor alone, so that a paste is one edit. A picture of no size is measured.
     bool InsertImage(QTextCursor& cursor, const QImage& image);
-    void InsertImage(const QString& path);
     void InsertImage(QTextCursor& cursor, const QString& path, const QSize& size);
     void InsertSysEmot(const QTextImageFormat& format, const QSize& size);
     void InsertEmoticon(QTextCursor& cursor, const QTextImageFormat& format, const QSize& size);
@@ -194,9 +211,21 @@ private:
     void EnsureMovie(const QString& path, const QSize& size);
     void ClearMovie();
 
-    // Paste and drop: the room left under the length limit once `cursor`'s selection is
-    // replaced, and the insertions that use it up.
+    // Paste, drop and the content list: the room left under the length limit once
+    // `cursor`'s selection is replaced, and the insertions that use it up.
     int RoomLeft(const QTextCursor& cursor) const;
+    // Takes the room `text` needs, all of it or none; false when it does not fit whole.
+    static bool TakeWholeRoom(const QString& text, int& room);
+    // One entry of the content list at `cursor`; false when it does not fit, which ends
+    // the list.
+    bool InsertEntry(QTextCursor& cursor, QTextCharFormat& entry, int& room);
+    // A drop goes in where the caret rules allow: never inside a mention or link, never
+    // before the reply block.
+    void MoveToInsertionPlace(QTextCursor& cursor);
+
+    // Mentions: what one shows, and its insertion at `cursor`.
+    static QString MentionText(const QString& name);
+    void InsertMention(QTextCursor& cursor, const QString& id, const QString& name);
     void InsertCopiedContent(QTextCursor& cursor, const QList<QTextCharFormat>& content, int& room);
     void InsertOutsideText(QTextCursor& cursor, const QString& text, int& room);
 
@@ -222,7 +251,8 @@ private:
     int image_count_ = 0;
     QList<QTextCharFormat> format_list_;
     QHash<QUrl, QMovie*> movies_;
-    // While a paste or drop inserts: movies start once it is over.
+    // While a paste, a drop or a content list inserts, in one edit: movies start once it
+    // is over.
     bool pasting_ = false;
     QString start_marker_;
     // The selection when the menu opened: what its "Copy" copies.

@@ -8,6 +8,7 @@
 #include <orvane/utils/text_limit_p.h>
 
 #include <QFontMetricsF>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -109,52 +110,30 @@ void RichEdit::GetTextCharFormatList(QList<QTextCharFormat>& list)
 void RichEdit::SetTextCharFormatList(const QList<QTextCharFormat>& list)
 {
     format_list_ = list;
+    // The list replaces the document as setPlainText() does: no undo step leads back to
+    // what was there, and the insertion records none (the history starts anew).
+    const bool undo = isUndoRedoEnabled();
+    setUndoRedoEnabled(false);
     clear();
     ClearMovie();
     InsertTextCharFormatList(format_list_);
+    setUndoRedoEnabled(undo);
 }
 
 void RichEdit::InsertTextCharFormatList(QList<QTextCharFormat>& list)
 {
+    // One edit for the whole list: one layout of the paragraph, one text change, one undo
+    // step. Only what fits under the length limit goes in, up to the first entry that
+    // does not; a mention or link goes in whole or not at all.
+    QTextCursor cursor = textCursor();
+    int room = RoomLeft(cursor);
+    const QScopedValueRollback<bool> inserting(pasting_, true);
+    cursor.beginEditBlock();
     for (QTextCharFormat& entry : list) {
-        const int object_type = entry.objectType();
-        if (object_type == RichEditReplyObject) {
-            InsertReply(entry, false);
-        } else if (object_type == RichEditTextObject) {
-            const QString content = entry.stringProperty(RichEditPropertyContent);
-            const QString href = entry.anchorHref();
-            QTextCursor cursor = textCursor();
-            if (entry.boolProperty(RichEditPropertyLinkFlag)) {
-                cursor.insertText(content, rich_edit::DefaultLinkCharFormat(content));
-            } else if (rich_edit::IsMentionHref(href)) {
-                QString name = content.mid(1);
-                if (name.endsWith(kBlank)) name.chop(1);
-                InsertAtText(href.mid(1), name, false);
-                continue;
-            } else if (!href.isEmpty()) {
-                // A link read back from the document: written back as the link it was.
-                cursor.insertText(content, rich_edit::AnchorCharFormat(href));
-            } else {
-                cursor.insertText(content, QTextCharFormat());
-            }
-            cursor.setCharFormat(QTextCharFormat());
-            setTextCursor(cursor);
-        } else if (object_type == RichEditImageObject) {
-            if (rich_edit::IsEmoticon(entry)) {
-                const QSize size =
-                    GetEmoticonSize(entry.stringProperty(QTextFormat::ImageName),
-                                    entry.boolProperty(RichEditPropertyEmoticonUseNaturalSize));
-                entry.setProperty(RichEditPropertyEmoticonWidth, size.width());
-                entry.setProperty(RichEditPropertyEmoticonHeight, size.height());
-                QTextImageFormat format = entry.toImageFormat();
-                format.setWidth(size.width());
-                format.setHeight(size.height());
-                InsertSysEmot(format, size);
-            } else {
-                InsertImage(entry.stringProperty(QTextFormat::ImageName));
-            }
-        }
+        if (!InsertEntry(cursor, entry, room)) break;
     }
+    cursor.endEditBlock();
+    setTextCursor(cursor);
 
     if (isReadOnly()) {
         UpdateEditWidth();
@@ -164,24 +143,103 @@ void RichEdit::InsertTextCharFormatList(QList<QTextCharFormat>& list)
     }
 }
 
+bool RichEdit::InsertEntry(QTextCursor& cursor, QTextCharFormat& entry, int& room)
+{
+    const int object_type = entry.objectType();
+    if (object_type == RichEditReplyObject) {
+        if (!entry.hasProperty(RichEditPropertyContent)) return true;  // not a reply: skipped
+        if (room < 1) return false;
+        --room;
+        InsertReply(entry, false);
+        return true;
+    }
+    if (object_type == RichEditTextObject) {
+        const QString content = entry.stringProperty(RichEditPropertyContent);
+        const QString href = entry.anchorHref();
+        if (entry.boolProperty(RichEditPropertyLinkFlag)) {
+            if (!TakeWholeRoom(content, room)) return false;
+            cursor.insertText(content, rich_edit::DefaultLinkCharFormat(content));
+        } else if (rich_edit::IsMentionHref(href)) {
+            QString name = content.mid(1);
+            if (name.endsWith(kBlank)) name.chop(1);
+            if (!TakeWholeRoom(MentionText(name), room)) return false;
+            InsertMention(cursor, href.mid(1), name);
+        } else if (!href.isEmpty()) {
+            // A link read back from the document: written back as the link it was.
+            if (!TakeWholeRoom(content, room)) return false;
+            cursor.insertText(content, rich_edit::AnchorCharFormat(href));
+        } else {
+            int used = 0;
+            const int fitting = CharactersWithin(content, room, &used);
+            room -= used;
+            cursor.insertText(content.left(fitting), QTextCharFormat());
+            if (fitting < content.size()) return false;
+        }
+        cursor.setCharFormat(QTextCharFormat());
+        return true;
+    }
+    if (object_type == RichEditImageObject) {
+        if (room < 1) return false;
+        --room;
+        if (rich_edit::IsEmoticon(entry)) {
+            const QSize size = GetEmoticonSize(entry.stringProperty(QTextFormat::ImageName),
+                                               entry.boolProperty(RichEditPropertyEmoticonUseNaturalSize));
+            entry.setProperty(RichEditPropertyEmoticonWidth, size.width());
+            entry.setProperty(RichEditPropertyEmoticonHeight, size.height());
+            QTextImageFormat format = entry.toImageFormat();
+            format.setWidth(size.width());
+            format.setHeight(size.height());
+            InsertEmoticon(cursor, format, size);
+        } else {
+            InsertImage(cursor, entry.stringProperty(QTextFormat::ImageName), QSize());
+        }
+    }
+    return true;
+}
+
+QString RichEdit::MentionText(const QString& name)
+{
+    return rich_edit::kMentionMark + name + kBlank;
+}
+
+bool RichEdit::TakeWholeRoom(const QString& text, int& room)
+{
+    int used = 0;
+    if (CharactersWithin(text, room, &used) < text.size()) return false;
+    room -= used;
+    return true;
+}
+
 void RichEdit::InsertAtText(const QString& id, const QString& text, bool delete_typed_at)
 {
     QTextCursor cursor = textCursor();
+    int at = -1;
     if (delete_typed_at && !cursor.atStart()) {
         cursor.clearSelection();
         // Only a typed "@": one of an earlier mention or link is left alone, and so is
         // everything after it.
-        const int at = rich_edit::FindTypedAt(document(), cursor.position());
-        if (at >= 0) {
-            cursor.setPosition(at, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        }
+        at = rich_edit::FindTypedAt(document(), cursor.position());
     }
-    cursor.insertText(rich_edit::kMentionMark + text + kBlank,
-                      rich_edit::AnchorCharFormat(rich_edit::kMentionMark + id));
+    // A mention goes in whole or not at all: cut, it would show another name under its
+    // id. The typed "@" and what follows it make room.
+    int room = RoomLeft(cursor) + (at >= 0 ? cursor.position() - at : 0);
+    if (!TakeWholeRoom(MentionText(text), room)) return;
+    // The removal and the insertion: one edit, one undo step.
+    cursor.beginEditBlock();
+    if (at >= 0) {
+        cursor.setPosition(at, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    InsertMention(cursor, id, text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void RichEdit::InsertMention(QTextCursor& cursor, const QString& id, const QString& text)
+{
+    cursor.insertText(MentionText(text), rich_edit::AnchorCharFormat(rich_edit::kMentionMark + id));
     // What is typed next is plain text, not more of the mention.
     cursor.setCharFormat(QTextCharFormat());
-    setTextCursor(cursor);
 }
 
 void RichEdit::InsertReply(const QTextCharFormat& format, bool new_paragraph)
@@ -189,8 +247,11 @@ void RichEdit::InsertReply(const QTextCharFormat& format, bool new_paragraph)
     if (format.objectType() != RichEditReplyObject || !format.hasProperty(RichEditPropertyContent)) return;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::Start);
+    // The block and its paragraph break: one edit, one undo step.
+    cursor.beginEditBlock();
     cursor.insertText(QString(kObjectCharacter), format);
     if (new_paragraph) cursor.insertBlock();
+    cursor.endEditBlock();
 }
 
 QTextCharFormat RichEdit::GetBreakLineFormat()

@@ -80,13 +80,6 @@ bool RichEdit::InsertImage(QTextCursor& cursor, const QImage& image)
     return true;
 }
 
-void RichEdit::InsertImage(const QString& path)
-{
-    QTextCursor cursor = textCursor();
-    InsertImage(cursor, path, QSize());
-    setTextCursor(cursor);
-}
-
 void RichEdit::InsertImage(QTextCursor& cursor, const QString& path, const QSize& size)
 {
     QTextImageFormat format;
@@ -100,6 +93,8 @@ void RichEdit::InsertImage(QTextCursor& cursor, const QString& path, const QSize
 
 void RichEdit::InsertSysEmot(const SysEmotParam& param)
 {
+    // Past the limit it would only be cut again.
+    if (RoomLeft(textCursor()) < 1) return;
     SysEmotParam absolute = param;
     absolute.path = QFileInfo(param.path).absoluteFilePath();
     const QSize size = GetEmoticonSize(absolute.path, absolute.use_natural_size);

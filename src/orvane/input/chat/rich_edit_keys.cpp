@@ -3,9 +3,13 @@
 
 #include "rich_edit_editing_p.h"
 
+#include <orvane/utils/text_limit_p.h>
+
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace orvane {
 namespace {
@@ -65,7 +69,8 @@ void RichEdit::keyPressEvent(QKeyEvent* event)
         }
         case Qt::Key_Return:
             if (IsLineBreakChord(event->modifiers())) {
-                if (editable) {
+                // At the end of a full message the break would only be cut again.
+                if (editable && FitUnderLimit(this, std::max(0, MaxLength()), 1) != LimitFit::NothingFits) {
                     cursor.insertBlock();
                     setTextCursor(cursor);
                     ensureCursorVisible();

@@ -101,6 +101,9 @@ void RichEdit::insertFromMimeData(const QMimeData* source)
 {
     if (!source) return;
     QTextCursor cursor = textCursor();
+    // Qt's drop puts the cursor at the drop point without telling: the caret rules have
+    // not seen it.
+    MoveToInsertionPlace(cursor);
     int room = RoomLeft(cursor);
     QList<QUrl> files;
     bool inserted = false;
@@ -160,17 +163,37 @@ int RichEdit::RoomLeft(const QTextCursor& cursor) const
     return std::max(0, room);
 }
 
+void RichEdit::MoveToInsertionPlace(QTextCursor& cursor)
+{
+    if (cursor.hasSelection()) return;  // what is replaced obeys the rules already
+    const int end = EndPosition(document());
+    int position = cursor.position();
+    if (rich_edit::StartsWithReply(document()) && position < rich_edit::kAfterReplyPosition)
+        position = std::min(rich_edit::kAfterReplyPosition, end);
+    // Inside a mention or link: to its nearer end.
+    const QString href = rich_edit::CharacterFormat(document(), position).anchorHref();
+    const rich_edit::PositionRange run = rich_edit::FindHrefRun(document(), position, href);
+    if (run.IsValid() && run.start < position)
+        position = position - run.start < run.end - position ? run.start : run.end;
+    cursor.setPosition(position);
+}
+
 void RichEdit::InsertCopiedContent(QTextCursor& cursor, const QList<QTextCharFormat>& content, int& room)
 {
     for (const QTextCharFormat& entry : content) {
         if (room <= 0) return;
         if (entry.objectType() == RichEditTextObject) {
-            const QString text = TakeRoom(entry.stringProperty(RichEditPropertyContent), room);
-            if (text.isEmpty()) continue;
             // Copied text stays what it was: plain text is not searched for addresses, and a
-            // link or mention keeps its href and its text.
+            // link or mention keeps its href and its text, whole or not at all.
             const QString href = entry.anchorHref();
-            cursor.insertText(text, href.isEmpty() ? QTextCharFormat() : rich_edit::AnchorCharFormat(href));
+            const QString content = entry.stringProperty(RichEditPropertyContent);
+            if (!href.isEmpty()) {
+                if (!TakeWholeRoom(content, room)) return;
+                cursor.insertText(content, rich_edit::AnchorCharFormat(href));
+                continue;
+            }
+            const QString text = TakeRoom(content, room);
+            if (!text.isEmpty()) cursor.insertText(text, QTextCharFormat());
             continue;
         }
         const QTextImageFormat image = entry.toImageFormat();

@@ -22,6 +22,12 @@ class Popup;
 // and the exclusive group of those buttons. The group's own ids are not used for the
 // entries: QButtonGroup gives a button added with the id -1 an id of its own choosing,
 // and -1 is as good an entry id as any. The entry id of each button is kept here.
+//
+// The keyboard: the popup, once shown, gives the focus to the checked button (the
+// first when none is). Up and Left move it to the button before, Down and Right to the
+// one after, and choose nothing: Qt's own arrow handling in an exclusive group would
+// click the next button, a choice made by browsing. Space, Return and Enter click the
+// focused button, as the mouse does.
 class ComboChoices {
 public:
     // Builds the form on a new frame named `default_name`, `initial_size` at start, and
@@ -43,6 +49,8 @@ public:
     int IdOf(QAbstractButton* button) const;
 
 private:
+    class Keys;
+
     // Takes the buttons out of the layout and the group and deletes them at once, so
     // that a count right after a refill sees only the new ones.
     void Clear();
@@ -53,6 +61,8 @@ private:
     QVBoxLayout* buttons_layout_ = nullptr;
     QButtonGroup* group_ = nullptr;
     QHash<QAbstractButton*, int> ids_;
+    // A child of the popup.
+    Keys* keys_ = nullptr;
 };
 
 template <typename Entry, typename MakeButton>

@@ -1,9 +1,13 @@
 #include "combo_field_p.h"
 
 #include <orvane/input/line_edits/line_edit.h>
+#include <orvane/utils/screen_placement_p.h>
+#include <orvane/utils/settle_layouts_p.h>
+#include <orvane/utils/widget_functions.h>
 #include <orvane/windows/frames/round_shadow_frame.h>
+#include <orvane/windows/popups/popup_owner_p.h>
 
-#include <QLayout>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,8 +16,16 @@ namespace {
 
 void MovePopup(LineEdit* field, RoundShadowFrame* popup, int y)
 {
-    const int x = field->rect().right() + popup->GetShadowWidth() - popup->width();
-    popup->move(field->mapToGlobal(QPoint(x, y)));
+    const int shadow = popup->GetShadowWidth();
+    const QSize size = popup->size();
+    const QPoint preferred(field->rect().right() + shadow - size.width(), y);
+    // The other side of the field: the body starts at its left edge, and lies above it as
+    // far as it lies below it on the preferred side.
+    const QPoint flipped(-shadow, field->height() - (y + size.height()));
+    const QPoint anchor = field->mapToGlobal(field->rect().center());
+    popup->move(PlaceOnScreen(anchor, field->mapToGlobal(preferred), field->mapToGlobal(flipped), size,
+                              QMargins(shadow, shadow, shadow, shadow))
+                    .pos);
 }
 
 }  // namespace
@@ -22,6 +34,7 @@ void SetUpComboField(LineEdit* field, RoundShadowFrame* popup, Qt::Alignment ali
 {
     QPushButton* arrow = field->GetRightButton1();
     QObject::connect(popup, &QObject::destroyed, arrow, [arrow] { arrow->setChecked(false); });
+    ClosePopupWithOwner(popup, field);
     arrow->show();
     arrow->setCheckable(true);
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -32,15 +45,32 @@ void SetUpComboField(LineEdit* field, RoundShadowFrame* popup, Qt::Alignment ali
 
 void OpenComboPopup(LineEdit* field, RoundShadowFrame* popup, int y)
 {
-    if (!field->isEnabled()) return;
+    if (!CanOwnerShowPopup(field)) return;
     field->GetRightButton1()->setChecked(true);
     // Placed before it shows, so that it does not flash at its last place; the size the
-    // choices ask for is known once the style and the layout have been applied.
+    // choices ask for is known once the style and the layouts have been applied.
     popup->ensurePolished();
-    popup->layout()->activate();
+    SettleLayouts(popup);
     MovePopup(field, popup, y);
     popup->show();
     MovePopup(field, popup, y);
+}
+
+void UpdateFocusAfterPopupClosed(LineEdit* field, RoundShadowFrame* popup)
+{
+    if (!CanOwnerShowPopup(field)) {
+        field->SetFocus(false);
+        return;
+    }
+    // A button is down only while the press that closed the popup is being delivered; that
+    // press activates the window it is in.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        field->SetFocus(IsSelfOrChildrenUnderMouse(field, true));
+        return;
+    }
+    // The keyboard goes back to the field's window, whose focus is still on the edit. A
+    // window manager would do it; without one, nothing does.
+    if (popup->isActiveWindow()) field->activateWindow();
 }
 
 }  // namespace orvane

@@ -60,6 +60,8 @@ void ComboLineEdit::InitEvents()
 {
     connect(this, &ComboLineEdit::LineEditClicked, this, &ComboLineEdit::ShowComboList);
     connect(popup_, &ComboLineEditPopup::CancelSelect, GetRightButton1(), &QPushButton::setChecked);
+    connect(popup_, &ComboLineEditPopup::CancelSelect, this,
+            [this] { UpdateFocusAfterPopupClosed(this, popup_); });
     connect(popup_, &ComboLineEditPopup::SelectComplete, this, &ComboLineEdit::OnSelectComplete);
 }
 

@@ -21,8 +21,21 @@ namespace orvane {
 // field. The field's other object names and state properties are LineEdit's.
 //
 // The popup opens below the field, its visible body 4 px below the field's bottom and
-// ending at the field's right edge. A press on the field while the popup is open only
-// closes the popup. A disabled field does not open it.
+// ending at the field's right edge. Where that would take the body off the screen, it
+// opens above the field instead (4 px above its top) or starting at its left edge, and
+// where neither side has room it is moved onto the screen. A press on the field while
+// the popup is open only closes the popup. A hidden or disabled field does not open
+// it, and a field hidden or disabled while it is open (itself, or a page or window
+// around it) closes it, as without a choice.
+//
+// The keyboard, in the open popup: the focus starts on the checked entry; Up and Down
+// move it and choose nothing; Space, Return or Enter choose the focused entry; Escape
+// closes the popup without a choice.
+//
+// The focus state ("uFocus", see LineEdit) after the popup closes: a press elsewhere
+// that closed it turns the state off, although the popup takes that press before the
+// field sees it; a press on the field, a choice and Escape leave it on. Hidden or
+// disabled with its popup, the field loses it.
 //
 // Surprises:
 // - InitComboLineEdit() emits UpdateComboLineEdit() with the checked id even when no

@@ -46,6 +46,8 @@ void DoubleLineItemComboLineEdit::InitEvents()
     connect(this, &DoubleLineItemComboLineEdit::LineEditClicked, this,
             &DoubleLineItemComboLineEdit::ShowComboList);
     connect(popup_, &DoubleLineItemComboPopup::CancelSelect, GetRightButton1(), &QPushButton::setChecked);
+    connect(popup_, &DoubleLineItemComboPopup::CancelSelect, this,
+            [this] { UpdateFocusAfterPopupClosed(this, popup_); });
     connect(popup_, &DoubleLineItemComboPopup::SelectComplete, this,
             &DoubleLineItemComboLineEdit::OnSelectComplete);
 }

@@ -12,12 +12,13 @@
 
 namespace orvane {
 
-// The two-line twin of ComboLineEdit (read that header for the arrow, the opening and
-// the closing): its entries are pairs of lines (id to first and second line), chosen in
-// a DoubleLineItemComboPopup, and the edit shows the chosen entry's first line. It
-// differs from ComboLineEdit in these points only:
+// The two-line twin of ComboLineEdit (read that header for the arrow, the opening, the
+// closing, the keyboard and the focus state): its entries are pairs of lines (id to first and second line),
+// chosen in a DoubleLineItemComboPopup, and the edit shows the chosen entry's first line. It differs from
+// ComboLineEdit in these points only:
 // - the text is left-aligned;
-// - the popup's top edge, shadow included, lies on the field's bottom row;
+// - the popup's top edge, shadow included, lies on the field's bottom row (opened
+//   above the field, its bottom edge on the field's top row);
 // - no current id is kept;
 // - only a choice in the popup emits UpdateComboLineEdit(): InitComboLineEdit() and
 //   UpdateChecked() set the text silently, and UpdateChecked() with an id that has no

@@ -3,6 +3,8 @@
 #include "date_picker.h"
 
 #include <orvane/input/line_edits/edit_text_p.h>
+#include <orvane/utils/screen_placement_p.h>
+#include <orvane/windows/popups/popup_owner_p.h>
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -139,8 +141,10 @@ void DateEditWidget::popupCalendar()
 {
     // Made once and owned by the field as its Qt child; made again only if a host deleted
     // it (from one of its signals, say).
+    if (!CanOwnerShowPopup(this)) return;
     if (!date_picker_) {
         date_picker_ = new DatePicker(this);
+        ClosePopupWithOwner(date_picker_, this);
         connect(date_picker_, &DatePicker::DateSelected, this, &DateEditWidget::OnDateSelected);
         connect(date_picker_, &DatePicker::SignalWillClose, this, &DateEditWidget::OnPickerWillClose);
     }
@@ -154,9 +158,16 @@ void DateEditWidget::popupCalendar()
     picker->ensurePolished();
     if (picker->layout()) picker->layout()->activate();
 
+    // Above the field, overlapping its top by the corner radius; where that leaves the
+    // screen, below it, overlapping its bottom as much.
     const QPoint corner = mapToGlobal(QPoint(0, 0));
     const int radius = picker->GetRadius();
-    picker->move(corner.x() - radius, corner.y() + radius - picker->height());
+    const QPoint above(corner.x() - radius, corner.y() + radius - picker->height());
+    const QPoint below(above.x(), corner.y() + height() - radius);
+    const int shadow = picker->GetShadowWidth();
+    picker->move(PlaceOnScreen(mapToGlobal(rect().center()), above, below, picker->size(),
+                               QMargins(shadow, shadow, shadow, shadow))
+                     .pos);
     picker->show();
 }
 

@@ -17,7 +17,14 @@ class DatePicker;
 
 // A date field: a LineEdit that shows a date as "yyyy/MM/dd" and cannot be typed into.
 // A press on the field opens a DatePicker above it, aligned with its left edge; the
-// day confirmed there becomes the field's text.
+// day confirmed there becomes the field's text. Where the picker would leave the
+// screen above the field, it opens below it, overlapping the field's bottom as it
+// would have overlapped its top, and where neither has room it is moved onto the
+// screen.
+//
+// The picker opens only for a visible, enabled field, and closes, as without a choice
+// (the focus state goes off), when the field is hidden or disabled, itself or through
+// a page or window around it.
 //
 // The picker is made at the first opening, as a child of the field, and kept. Its
 // range is set afresh at every opening: the minimum date, or 1997-01-01 when none is

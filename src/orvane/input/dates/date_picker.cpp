@@ -197,12 +197,16 @@ void DatePicker::SetBottomVisible(bool visible)
     ui_->operate_frame_->setVisible(visible);
     ui_->line->setVisible(visible);
     CalendarWidget* calendar = ui_->calendarWidget;
-    // At most one connection: hiding the row twice must still confirm a day only once.
+    // At most one connection each: hiding the row twice must still confirm a day only once.
     disconnect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDayClicked);
+    disconnect(calendar, &QCalendarWidget::activated, this, &DatePicker::OnDayClicked);
     if (visible) return;
-    // Queued: the calendar emits clicked from inside its own release handling, which goes
-    // on using the calendar afterwards, and a slot of DateSelected may delete this popup.
+    // Queued: the calendar emits these from inside its own mouse and key handling, which
+    // goes on using the calendar afterwards, and a slot of DateSelected may delete this
+    // popup. Without the row there is no OK button to reach: Return or Enter on a day
+    // (the calendar's activated) confirms it as a click does.
     connect(calendar, &QCalendarWidget::clicked, this, &DatePicker::OnDayClicked, Qt::QueuedConnection);
+    connect(calendar, &QCalendarWidget::activated, this, &DatePicker::OnDayClicked, Qt::QueuedConnection);
 }
 
 void DatePicker::OnDayClicked(const QDate& day)

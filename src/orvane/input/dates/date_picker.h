@@ -28,11 +28,11 @@ namespace orvane {
 // and the month of the shown page (decimal, no leading zeros). Weekday names follow
 // the calendar's locale, Chinese at start (SetLanguage).
 //
-// Confirming (OK, or a click on a day while the bottom row is hidden) emits
-// DateSelected with the selected date and then closes the popup. A click on a day
-// confirms one event-loop turn after the click, once the calendar has finished with
-// it, and only if the popup still shows with that day selected. A slot of DateSelected
-// or SignalWillClose may delete the popup or its owner.
+// Confirming (OK, or, while the bottom row is hidden, a click on a day or Return or
+// Enter on the selected day) emits DateSelected with the selected date and then closes
+// the popup. A day confirms one event-loop turn after the click or the key, once the
+// calendar has finished with it, and only if the popup still shows with that day
+// selected. A slot of DateSelected or SignalWillClose may delete the popup or its owner.
 class ORVANE_EXPORT DatePicker : public Popup {
     Q_OBJECT
 public:
@@ -46,8 +46,8 @@ public:
     void SetMaxDate(const QDate& date);
     // The calendar's locale, which names the weekdays.
     void SetLanguage(const QLocale& locale);
-    // Shows or hides the bottom row. Hidden, a click on a day confirms it (one
-    // event-loop turn later); shown (the start), only OK confirms.
+    // Shows or hides the bottom row. Hidden, a click on a day, or Return or Enter on it,
+    // confirms it (one event-loop turn later); shown (the start), only OK confirms.
     void SetBottomVisible(bool visible);
 
 signals:

@@ -7,8 +7,17 @@
 #include <QPointer>
 
 namespace orvane {
+namespace {
 
-SearchBlockLineEdit::SearchBlockLineEdit(QWidget* parent) : SearchLineEdit(parent) {}
+// The least width the edit keeps beside the chips, so that the user can still type.
+constexpr int kTypingRoom = 80;
+
+}  // namespace
+
+SearchBlockLineEdit::SearchBlockLineEdit(QWidget* parent) : SearchLineEdit(parent)
+{
+    GetLineEdit()->setMinimumWidth(kTypingRoom);
+}
 
 void SearchBlockLineEdit::AppendBlock(const QString& text, const QString& image_url)
 {

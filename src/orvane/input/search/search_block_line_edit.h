@@ -11,6 +11,9 @@ namespace orvane {
 // field's chip strip (GetBlockView(), "wgt_block_view"), which shows while there are
 // chips. Backspace or Delete in the empty field removes the last chip.
 //
+// The chips stay inside the field: given more chips than fit, the strip shows the
+// newest and cuts the oldest off, and the edit keeps at least 80 px to type in.
+//
 // sgnBlockCountChanged reports the new number of chips after each change; clearing or
 // popping nothing reports nothing. A slot connected to it may delete the field.
 class ORVANE_EXPORT SearchBlockLineEdit : public SearchLineEdit {

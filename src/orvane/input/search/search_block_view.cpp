@@ -4,8 +4,11 @@
 #include <orvane/utils/url_image_loader.h>
 
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPainter>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -115,10 +118,31 @@ void SearchBlockView::SetBlockBackgroundColor(const QColor& color)
 
 void SearchBlockView::refreshView()
 {
-    int width = 0;
-    for (const BlockItem& item : qAsConst(blocks_)) width += item.width + kStripAllowance;
-    setFixedWidth(width);
+    content_width_ = 0;
+    for (const BlockItem& item : qAsConst(blocks_)) content_width_ += item.width + kStripAllowance;
+    // Never wider than the blocks need; a layout may give less.
+    setMaximumWidth(content_width_);
+    updateGeometry();
+    if (!IsLaidOut()) resize(content_width_, height());
     update();
+}
+
+bool SearchBlockView::IsLaidOut() const
+{
+    const QWidget* parent = parentWidget();
+    return parent && parent->layout() && parent->layout()->indexOf(const_cast<SearchBlockView*>(this)) >= 0;
+}
+
+QSize SearchBlockView::sizeHint() const
+{
+    // Without blocks the strip asks for nothing in particular, as before its first one.
+    if (blocks_.isEmpty()) return QWidget::sizeHint();
+    return QSize(content_width_, kHeight);
+}
+
+QSize SearchBlockView::minimumSizeHint() const
+{
+    return QSize(0, kHeight);
 }
 
 void SearchBlockView::renderItem(const BlockItem& item, QPainter* painter, int offset)
@@ -140,7 +164,9 @@ void SearchBlockView::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(BlockFont(painter.font()));
-    int x = 0;
+    // Given less room than the blocks need, the strip shows the newest ones, at its
+    // right end, and cuts the oldest off on the left.
+    int x = std::min(0, width() - content_width_);
     for (const BlockItem& item : qAsConst(blocks_)) {
         renderItem(item, &painter, x);
         x += item.width + kBlockSpacing;

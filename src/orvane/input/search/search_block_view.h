@@ -17,6 +17,9 @@ namespace orvane {
 // 20 px high and exactly as wide as its blocks need: each block is its text's advance at
 // 12 px in the strip's own font plus 32, and takes 6 px more of the strip's width
 // (blocks are drawn 4 px apart, so the strip ends 2 px per block past the last one).
+// That width is its size hint and its maximum; in a layout it may be given less, down
+// to nothing, and then shows the newest blocks, ending at its right edge, with the
+// oldest cut off on the left. Alone, it takes that width itself.
 //
 // A block's picture is given, or fetched by URL through UrlImageLoader. A fetched
 // picture goes to the block that asked for it, when it is still there; a failed request
@@ -46,12 +49,16 @@ public:
     // Removes the last block; nothing when there is none.
     void PopBlock();
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     QColor BlockBackgroundColor() const;
     // Only stored: the next repaint uses it.
     void SetBlockBackgroundColor(const QColor& color);
 
 protected:
-    // Fits the width to the blocks and repaints.
+    // Fits the size hint and the maximum width to the blocks (and the width, outside a
+    // layout), and repaints.
     void refreshView();
     // Draws one block with its box starting at x `offset`.
     void renderItem(const BlockItem& item, QPainter* painter, int offset);
@@ -60,10 +67,14 @@ protected:
 private:
     BlockItem MakeBlock(const QString& text) const;
     void OnImageArrived(quint64 serial, const QImage& image);
+    // In its parent's layout, which sets its width.
+    bool IsLaidOut() const;
 
     QColor block_background_color_;
     QList<BlockItem> blocks_;
     quint64 next_serial_ = 0;
+    // What the blocks need, the allowance past each included.
+    int content_width_ = 0;
 };
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "select.h"
 
+#include "drop_down_p.h"
+
 #include <orvane/controls/labels/label.h>
 #include <orvane/look/skin_manager.h>
 #include <orvane/utils/image_params.h>
@@ -8,10 +10,12 @@
 #include <orvane/views/lists/sort_filter_list_view.h>
 #include <orvane/views/popups/item_enum_role.h>
 #include <orvane/views/popups/sort_filter_list_view_popup.h>
+#include <orvane/windows/popups/popup_owner_p.h>
 
 #include <QAbstractProxyModel>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -81,6 +85,9 @@ Select::Select(QWidget* parent)
     connect(view, &SortFilterListView::clicked, this, &Select::OnSelected);
     connect(SkinManager::GetInstance(), &SkinManager::signalUpdateStyle, this,
             &Select::OnUpdatePopupDelegateStyle, Qt::QueuedConnection);
+    view->installEventFilter(this);
+    ClosePopupWithOwner(popup_, this);
+    ReturnKeyboardToOwner(popup_, this);
 }
 
 void Select::SetItemList(const QList<QPair<int, QString>>& items)
@@ -99,6 +106,7 @@ void Select::SetItemSelected(int item_enum)
 {
     const int row = FindSourceRow(item_enum);
     if (row < 0) return;
+    chosen_ = popup_->GetSourceModel()->index(row, 0);
     popup_->GetView()->setCurrentIndex(ToViewIndex(row));
     text_label_->SetText(popup_->GetSourceModel()->item(row)->text());
 }
@@ -130,17 +138,17 @@ QString Select::GetItemText(int item_enum) const
 
 int Select::GetSelectedItemEnum() const
 {
-    return CurrentSourceIndex().data(kItemEnumRole).toInt();
+    return chosen_.data(kItemEnumRole).toInt();
 }
 
 QString Select::GetSelectedText() const
 {
-    return CurrentSourceIndex().data(Qt::DisplayRole).toString();
+    return chosen_.data(Qt::DisplayRole).toString();
 }
 
 QVariant Select::GetSelectedItemData(int role) const
 {
-    return CurrentSourceIndex().data(role);
+    return chosen_.data(role);
 }
 
 int Select::GetSelectRealWidth() const
@@ -180,6 +188,21 @@ SortFilterListDelegate* Select::GetDelegate() const
     return popup_->GetDelegate();
 }
 
+bool Select::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (watched == popup_->GetView() && IsChoiceKey(static_cast<QKeyEvent*>(event))) {
+                ChooseCurrentRowSoon();
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return Button::eventFilter(watched, event);
+}
+
 void Select::resizeEvent(QResizeEvent* event)
 {
     if (event->size().width() != event->oldSize().width()) {
@@ -195,9 +218,22 @@ void Select::OnToggled()
         popup_->hide();
         return;
     }
-    const QMargins shadow = popup_->GetShadowWidths();
-    popup_->move(mapToGlobal(QPoint(-shadow.left(), height() - shadow.top() + kPopupGap)));
+    if (!CanOwnerShowPopup(this)) {
+        setChecked(false);
+        return;
+    }
+    // Browsing a list closed without a choice moved its current row: it opens on the
+    // choice again.
+    SortFilterListView* view = popup_->GetView();
+    const QModelIndex chosen = chosen_.isValid() ? ToViewIndex(chosen_.row()) : QModelIndex();
+    view->setCurrentIndex(
+        chosen.isValid() && !view->isRowHidden(chosen.row(), chosen.parent()) ? chosen : QModelIndex());
+    popup_->AdjustHeight();
+    popup_->move(PlaceDropDown(this, popup_->size(), popup_->GetShadowWidths(), kPopupGap, false));
     popup_->Show();
+    // The keyboard goes to the list, so that the arrows, Return and Escape work it; a
+    // window manager does not activate a tool window by itself.
+    if (popup_->isVisible()) popup_->activateWindow();
 }
 
 void Select::OnSelected(QModelIndex index)
@@ -209,6 +245,18 @@ void Select::OnSelected(QModelIndex index)
     // We are inside the view's click handling: a slot of SignalItemSelected may delete
     // the Select, and with it the view, so the signal waits for the next turn.
     QTimer::singleShot(0, this, [this, item_enum] { emit SignalItemSelected(item_enum); });
+}
+
+void Select::ChooseCurrentRowSoon()
+{
+    SortFilterListView* view = popup_->GetView();
+    const QPersistentModelIndex row(view->currentIndex());
+    // As the view's own click handling, the key's must be over before the list closes
+    // and the host's slots run, which may delete the Select and the view with it.
+    QTimer::singleShot(0, this, [this, row] {
+        if (isChecked() && row.isValid() && !popup_->GetView()->isRowHidden(row.row(), row.parent()))
+            OnSelected(row);
+    });
 }
 
 void Select::OnPopupWillClose()
@@ -228,6 +276,9 @@ void Select::OnUpdatePopupDelegateStyle()
     params.text_color = NeutralColor(SkinManager::ColorNumber900);
     params.selected_text_color = BaseColor();
     delegate->SetUiParams(params);
+    // The delegate paints from its parameters, which tell the view nothing: an open list
+    // would keep its old colours.
+    popup_->GetView()->viewport()->update();
 
     if (!select_mark_visible_) return;
     // A row without a mark gets an empty record: it draws nothing but keeps the mark's
@@ -255,13 +306,6 @@ QModelIndex Select::ToViewIndex(int source_row) const
     const QModelIndex source = popup_->GetSourceModel()->index(source_row, 0);
     const auto* proxy = qobject_cast<const QAbstractProxyModel*>(popup_->GetView()->model());
     return proxy ? proxy->mapFromSource(source) : source;
-}
-
-QModelIndex Select::CurrentSourceIndex() const
-{
-    const QModelIndex current = popup_->GetView()->currentIndex();
-    const auto* proxy = qobject_cast<const QAbstractProxyModel*>(current.model());
-    return proxy ? proxy->mapToSource(current) : current;
 }
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QVariant>
 
@@ -23,12 +24,19 @@ class SortFilterListViewPopup;
 // item enum (kItemEnumRole) that the host uses as its key.
 //
 // Checking shows the list, its visible frame at the Select's left edge and 4 px below
-// its bottom edge, as wide as the Select; unchecking hides it. The list closing by
-// itself (a press outside, Escape, deactivation) unchecks the Select, and so does a
-// click on a row while selected auto hide popup is on (the default). A click on a row
-// unchecks (with auto hide), shows its text and makes it the current row at once;
-// SignalItemSelected follows one event-loop turn later, so that a slot of it may delete
-// the Select (not emitted if the Select is gone by then).
+// its bottom edge, as wide as the Select; where the screen has no room below, the list
+// opens 4 px above the top edge instead. Unchecking hides it. The list opens only for a
+// Select that is visible and enabled (checking one that is not unchecks it again), and
+// closes, as without a choice, when the Select is hidden or disabled, itself or through
+// an ancestor. The list closing by itself (a press outside, Escape, deactivation)
+// unchecks the Select, and so does a click on a row while selected auto hide popup is on
+// (the default). A click on a row unchecks (with auto hide), shows its text and makes it
+// the chosen and current row at once; SignalItemSelected follows one event-loop turn
+// later, so that a slot of it may delete the Select (not emitted if the Select is gone
+// by then). Return or Enter in the open list chooses its current row as a click does,
+// one turn after the key. The list opens with the chosen row current; the arrow keys
+// move the current row without choosing. The open list takes the keyboard, and gives it
+// back to the Select when it closes with it.
 //
 // Items live in the popup's source model. Every lookup by enum runs over its rows from
 // the top and stops at the first match; SetItemList appends, so items given twice are
@@ -37,7 +45,7 @@ class SortFilterListViewPopup;
 //
 // A proxy installed by the host (GetPopup()->SetSortFilterModel) is honoured: the item
 // operations still address the source model, and their rows are mapped to the view's
-// model with mapFromSource, the view's current row back with mapToSource. A row that
+// model with mapFromSource, the view's rows back with mapToSource. A row that
 // the proxy filters out cannot be shown: SetItemHidden on it does nothing, and
 // SetItemSelected on it shows its text but leaves the view with no current row.
 //
@@ -53,7 +61,8 @@ class SortFilterListViewPopup;
 // - With an empty list, checking leaves the Select checked and the list hidden.
 // - A press on the Select while the list is open closes the list through the list's
 //   outside-press rule, which swallows the press; its release does not open it again.
-// - GetSelectRealWidth measures the current row's text, not the shown text.
+// - GetSelectRealWidth measures the chosen row's text, not the shown text (they differ
+//   once SetItemText renames the chosen row).
 class ORVANE_EXPORT Select : public Button {
     Q_OBJECT
 public:
@@ -61,8 +70,8 @@ public:
 
     // Appends one row per (enum, text) pair; the shown text does not change.
     void SetItemList(const QList<QPair<int, QString>>& items);
-    // The first row with that enum becomes the view's current row and its text is
-    // shown; an unknown enum changes nothing.
+    // The first row with that enum becomes the chosen and the view's current row and
+    // its text is shown; an unknown enum changes nothing.
     void SetItemSelected(int item_enum);
     void SetItemText(int item_enum, const QString& text);
     // Sets `role` of the first row with that enum (the name is spelled so).
@@ -72,12 +81,14 @@ public:
     // Empty when no row has that enum.
     QString GetItemText(int item_enum) const;
 
-    // Of the view's current row: its enum (0 when there is none), its text and any role.
+    // Of the chosen row: its enum (0 when there is none), its text and any role. Only
+    // SetItemSelected and a choice in the list change it; browsing the list does not.
+    // A chosen row that is removed leaves no choice.
     int GetSelectedItemEnum() const;
     QString GetSelectedText() const;
     QVariant GetSelectedItemData(int role) const;
 
-    // The width the Select needs for the current row's text: its advance in the text
+    // The width the Select needs for the chosen row's text: its advance in the text
     // label's font + the icon label's width + the layout's margins and spacing.
     int GetSelectRealWidth() const;
 
@@ -97,6 +108,8 @@ signals:
     void SignalItemSelected(int item_enum);
 
 protected:
+    // Return and Enter in the open list choose its current row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Keeps the list as wide as the Select.
     void resizeEvent(QResizeEvent* event) override;
 
@@ -111,14 +124,17 @@ private:
     int FindSourceRow(int item_enum) const;
     // A source row's index in the view's model; invalid when filtered out.
     QModelIndex ToViewIndex(int source_row) const;
-    // The view's current row in the source model; invalid when there is none.
-    QModelIndex CurrentSourceIndex() const;
+    // Chooses the view's current row as a click on it would, once the key is handled.
+    void ChooseCurrentRowSoon();
 
     Label* text_label_ = nullptr;
     Label* icon_label_ = nullptr;
     SortFilterListViewPopup* popup_ = nullptr;
     bool select_mark_visible_ = false;
     bool selected_auto_hide_popup_ = true;
+    // The chosen source row. The view's current row follows the keyboard while the list
+    // is open and is no choice.
+    QPersistentModelIndex chosen_;
 };
 
 }  // namespace orvane

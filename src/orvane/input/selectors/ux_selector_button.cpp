@@ -1,16 +1,21 @@
 #include "ux_selector_button.h"
 
+#include "drop_down_p.h"
+
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/font_size_follower_p.h>
 #include <orvane/utils/image_params.h>
 #include <orvane/utils/pixel_font_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/text_functions.h>
 #include <orvane/views/lists/ux_list_view.h>
 #include <orvane/views/lists/ux_list_view_item_delegate.h>
 #include <orvane/views/popups/ux_list_view_popup.h>
+#include <orvane/windows/popups/popup_owner_p.h>
 
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -86,6 +91,9 @@ UxSelectorButton::UxSelectorButton(QWidget* parent)
     connect(StyleManager::GetInstance(), &StyleManager::SignalColorTypesChanged, this,
             &UxSelectorButton::OnColorTypesChanged);
     popup_->installEventFilter(this);
+    popup_->GetView()->installEventFilter(this);
+    ClosePopupWithOwner(popup_, this);
+    ReturnKeyboardToOwner(popup_, this);
 }
 
 void UxSelectorButton::SetItemList(const QList<QPair<int, QString>>& items)
@@ -112,6 +120,7 @@ void UxSelectorButton::SetItemSelected(int id)
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
         if (index.data(kItemIdRole).toInt() != id) continue;
+        chosen_ = index;
         popup_->GetView()->setCurrentIndex(index);
         SetText(index.data(Roles::kTextRole).toString());
         return;
@@ -120,7 +129,7 @@ void UxSelectorButton::SetItemSelected(int id)
 
 QVariant UxSelectorButton::GetSelectedItemData(int role) const
 {
-    return popup_->GetView()->currentIndex().data(role);
+    return chosen_.data(role);
 }
 
 void UxSelectorButton::SetDirection(PopupDirection direction)
@@ -173,6 +182,12 @@ bool UxSelectorButton::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Close:
             if (watched == popup_) setChecked(false);
             break;
+        case QEvent::KeyPress:
+            if (watched == popup_->GetView() && IsChoiceKey(static_cast<QKeyEvent*>(event))) {
+                ChooseCurrentRowSoon();
+                return true;
+            }
+            break;
         default:
             break;
     }
@@ -185,17 +200,34 @@ void UxSelectorButton::OnToggled()
         popup_->hide();
         return;
     }
-    const QMargins shadow = popup_->GetShadowMargins();
-    if (popup_width_equal_to_selector_) popup_->SetContentFixedWidth(width());
-
-    int y = height() + kPopupGap - shadow.top();
-    if (direction_ == PopupUp) {
-        // The list's visible frame at the height the popup gives it for the current rows.
-        popup_->AdjustHeight();
-        y = -popup_->UxShadowFrame::GetContentFrame()->height() - shadow.top() - kPopupGap;
+    if (!CanOwnerShowPopup(this)) {
+        setChecked(false);
+        return;
     }
-    popup_->move(mapToGlobal(QPoint(-shadow.left(), y)));
+    // Browsing a list closed without a choice moved its current row: it opens on the
+    // choice again.
+    UxListView* view = popup_->GetView();
+    view->setCurrentIndex(chosen_.model() == view->model() ? QModelIndex(chosen_) : QModelIndex());
+    if (popup_width_equal_to_selector_) popup_->SetContentFixedWidth(width());
+    // The window at the size the popup gives it for the current rows, to place it by.
+    popup_->AdjustHeight();
+    SettleLayouts(popup_);
+    popup_->move(
+        PlaceDropDown(this, popup_->size(), popup_->GetShadowMargins(), kPopupGap, direction_ == PopupUp));
     popup_->Show();
+    // The keyboard goes to the list, so that the arrows, Return and Escape work it; a
+    // window manager does not activate a tool window by itself.
+    if (popup_->isVisible()) popup_->activateWindow();
+}
+
+void UxSelectorButton::ChooseCurrentRowSoon()
+{
+    const QPersistentModelIndex row(popup_->GetView()->currentIndex());
+    // As the view's own release handling, the key's must be over before the list closes
+    // and the host's slots run, which may delete the selector and the view with it.
+    QTimer::singleShot(0, this, [this, row] {
+        if (isChecked() && row.isValid()) OnItemSelected(row, ItemControlContent);
+    });
 }
 
 void UxSelectorButton::OnItemSelected(QModelIndex index, int /*control_type*/)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QVariant>
 
@@ -22,14 +23,23 @@ class UxListViewPopup;
 // UxListViewPopup listing the items with a check mark on the chosen one.
 //
 // Checking the button (a click or setChecked(true)) places and shows the list;
-// unchecking hides it. The list closing by itself (a press outside, Escape, the
-// application losing activation) unchecks the button, and so does a choice in it,
-// which then emits SignalItemSelected. A press on the button while the list is open
+// unchecking hides it. The list opens only for a button that is visible and enabled
+// (checking one that is not unchecks it again), and closes, as without a choice, when
+// the button is hidden or disabled, itself or through an ancestor. The list closing by
+// itself (a press outside, Escape, the application losing activation) unchecks the
+// button, and so does a choice in it, which then emits SignalItemSelected. A choice is
+// a click on a row or Return or Enter on the current one (taken one event-loop turn
+// after the key); the list opens with the chosen row current, and the arrow keys move
+// the current row without choosing. The open list takes the keyboard, and gives it back
+// to the button when it closes with it. A press on the button while the list is open
 // closes it through the toggle and does not reopen it.
 //
 // Placement: the list's visible frame starts at the button's left edge, 8 px below its
-// bottom edge (PopupDown) or 8 px above its top edge (PopupUp). With the popup width
-// equal to the selector (the default) the list's content is as wide as the button.
+// bottom edge (PopupDown) or 8 px above its top edge (PopupUp). Where the screen has no
+// room on that side, the list opens on the other; a list wider than the button that
+// would run off the screen is aligned with the button's right edge. With the popup
+// width equal to the selector (the default) the list's content is as wide as the
+// button.
 //
 // Items: each row of the popup's QStandardItemModel carries kItemIdRole (the id) and
 // the UxListViewItemDelegate roles kTextRole, kIcon2ParamsRole (the mark's place,
@@ -78,10 +88,11 @@ public:
 
     // Replaces all rows with (id, text) pairs, in the order given.
     void SetItemList(const QList<QPair<int, QString>>& items);
-    // The first row with that id becomes the view's current row and its text the
-    // button's; an unknown id changes nothing.
+    // The first row with that id becomes the chosen and the view's current row and its
+    // text the button's; an unknown id changes nothing.
     void SetItemSelected(int id);
-    // `role` of the view's current row; invalid when there is none.
+    // `role` of the chosen row; invalid when there is none. Only SetItemSelected and a
+    // choice in the list change it; browsing the list does not.
     QVariant GetSelectedItemData(int role) const;
 
     // Taken at the next opening.
@@ -105,7 +116,8 @@ signals:
     void SignalItemSelected(int item_id);
 
 protected:
-    // Unchecks the button when the popup is hidden or closed; consumes nothing.
+    // Unchecks the button when the popup is hidden or closed; Return and Enter in the
+    // open list choose its current row (those keys are consumed).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -115,6 +127,9 @@ private slots:
     void OnColorTypesChanged();
 
 private:
+    // Chooses the view's current row as a click on it would, once the key is handled.
+    void ChooseCurrentRowSoon();
+
     UxListViewPopup* popup_ = nullptr;
     bool font_size_type_change_aware_ = false;
     bool popup_width_equal_to_selector_ = true;
@@ -122,6 +137,9 @@ private:
     QColor item_selected_text_color_;
     PopupDirection direction_ = PopupDown;
     UxListViewItemDelegate* delegate_ = nullptr;
+    // The chosen row. The view's current row follows the keyboard while the list is
+    // open and is no choice.
+    QPersistentModelIndex chosen_;
 };
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/font_size_follower_p.h>
 #include <orvane/utils/pixel_font_p.h>
+#include <orvane/utils/text_limit_p.h>
 #include <orvane/utils/widget_functions.h>
 #include <orvane/utils/window_press_p.h>
 
@@ -111,6 +112,7 @@ void UxLineEditFrame::SetUpForm()
     ui_->line_edit_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui_->line_edit_->setMinimumSize(kLineEditMinimumSize);
     ui_->line_edit_->setFrame(false);
+    ui_->line_edit_->setValidator(NewWholeCharacterValidator(ui_->line_edit_));
     ui_->main_layout_->addWidget(ui_->line_edit_);
 
     ui_->word_count_label_ = new UxLabel(this);

@@ -26,6 +26,12 @@ class UxLabel;
 // at the default font-size type. With SetFontSizeChangeAware(true) the fonts, the icons
 // and these heights follow the font-size type, queued.
 //
+// Length. SetMaxLength() is the line edit's own maximum length, but a character outside
+// the basic plane that the limit would split goes whole: the line edit carries a
+// validator that drops the half QLineEdit's cut leaves, whether typed, pasted or set.
+// Such a mend sets the text anew, which also empties the line edit's undo history. A
+// validator of the host's own replaces it.
+//
 // States for style sheets, on the frame, as "true" or "false": "uTextEmpty",
 // "uEnabled", "uFocus" and "uHover". Each is absent until its first update and written
 // (followed by a re-polish of the frame and its children) only when it is missing or

@@ -9,6 +9,7 @@
 #include <orvane/utils/window_press_p.h>
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -119,8 +120,12 @@ void UxTextEditFrame::SetFontSizeTypeChangeAware(bool aware)
 
 void UxTextEditFrame::OnTextChanged()
 {
-    // The cut changes the text once more; that nested call finds nothing left to cut.
-    if (max_length_ > 0) CutTextToLength(ui_->text_edit_, max_length_);
+    // The cut changes the text once more; that nested call finds nothing left to cut. It
+    // belongs to the edit that went past the limit: one undo gives back the text from
+    // before that edit.
+    if (max_length_ > 0)
+        CutTextToLength(ui_->text_edit_, max_length_,
+                        ui_->text_edit_->isUndoRedoEnabled() ? CutUndo::JoinLastEdit : CutUndo::OwnStep);
     UpdateWordCountText();
     UpdateEmptyStyle(this, ui_->text_edit_->document()->isEmpty());
 }
@@ -144,9 +149,50 @@ void UxTextEditFrame::SetFocus(bool on)
     UpdateFocusStyle(this, ui_->text_edit_->hasFocus());
 }
 
+bool UxTextEditFrame::DeliverUnderLimit(QObject* watched, QEvent* event)
+{
+    UxTextEdit* edit = ui_->text_edit_;
+    if (watched != edit || max_length_ <= 0) return false;
+    switch (FitUnderLimit(edit, max_length_, event)) {
+        case LimitFit::Fits:
+            return false;
+        case LimitFit::Overflows:
+            // Delivered here, past the filters, in one edit with the cut it brings: one
+            // undo step. A slot of the text change may delete the frame.
+            InOneEdit(edit, [edit, event]() { static_cast<QObject*>(edit)->event(event); });
+            return true;
+        case LimitFit::NothingFits:
+            if (event->type() == QEvent::InputMethod) {
+                QInputMethodEvent ended = WithoutCommit(static_cast<QInputMethodEvent*>(event));
+                static_cast<QObject*>(edit)->event(&ended);
+            }
+            // Typed or pasted at the end of a full text, it would only be cut again.
+            return true;
+    }
+    return false;
+}
+
+bool UxTextEditFrame::KeepsDropOut(QObject* watched, QDropEvent* event) const
+{
+    // Dropped at the end of a full text, it would only be cut again. Qt's drop is one edit
+    // and its cut joins it anywhere else; a move within the edit makes room first.
+    const UxTextEdit* edit = ui_->text_edit_;
+    if (watched != edit->viewport() || max_length_ <= 0) return false;
+    if (event->source() == edit || event->source() == edit->viewport()) return false;
+    if (EndPosition(edit->document()) < max_length_ || !edit->cursorForPosition(event->pos()).atEnd())
+        return false;
+    event->ignore();
+    return true;
+}
+
 bool UxTextEditFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+            return DeliverUnderLimit(watched, event);
+        case QEvent::Drop:
+            return KeepsDropOut(watched, static_cast<QDropEvent*>(event));
         case QEvent::MouseButtonPress:
             if (IsPressOnAnyWindow(watched, event) && isVisible() && isEnabled())
                 SetFocus(testAttribute(Qt::WA_UnderMouse));

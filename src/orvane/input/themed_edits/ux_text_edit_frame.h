@@ -9,6 +9,8 @@
 
 class QEvent;
 
+class QDropEvent;
+
 namespace orvane {
 
 class UxTextEdit;
@@ -22,7 +24,9 @@ class UxTextEdit;
 // separators between paragraphs, and a character outside the basic plane is never
 // split (so the text may end one shorter). With 0 or a negative value there is no
 // limit, and the counter shows that value. Until SetMaxLength the counter reads
-// "n/-1" and is hidden.
+// "n/-1" and is hidden. The cut is part of the edit that went past the limit, so one
+// undo gives back the text from before that edit; keys that would type or paste at the
+// end of a full text are kept out, an undo step that would change nothing.
 //
 // States for style sheets, on the frame, as "true" or "false": "uTextEmpty" (from the
 // first text change on), "uEnabled", "uFocus" and "uHover". Each is absent until its
@@ -73,6 +77,8 @@ private:
     void SetUpForm();
     void UpdateWordCountText();
     void SetFocus(bool on);
+    bool DeliverUnderLimit(QObject* watched, QEvent* event);
+    bool KeepsDropOut(QObject* watched, QDropEvent* event) const;
 
     std::unique_ptr<Form> ui_;
     int max_length_ = -1;

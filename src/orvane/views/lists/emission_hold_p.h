@@ -10,8 +10,8 @@ class QWidget;
 
 namespace orvane {
 
-// Holds back the signals that user input makes an item view, or its delegate, emit
-// until the view has finished handling that input.
+// Holds back the signals that user input makes an item view, its delegate or a tab bar
+// emit until the view (for a tab bar: the tab) has finished handling that input.
 //
 // Qt's item views go on using their own members after a delegate's editorEvent or the
 // view's currentChanged returns, inside their press, release and key handling. A slot

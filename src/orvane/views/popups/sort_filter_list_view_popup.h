@@ -45,7 +45,9 @@ public:
 
     void Show();
 
-private slots:
+public slots:
+    // Sizes the popup to the shown rows as Show() does, so that an owner can place it by
+    // its height before showing it.
     void AdjustHeight();
 
 private:

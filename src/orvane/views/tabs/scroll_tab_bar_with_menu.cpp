@@ -6,13 +6,13 @@
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/windows/frames/border_button_frame.h>
-#include <orvane/windows/menus/menu_item.h>
 
 #include <QAbstractButton>
 #include <QCursor>
 #include <QHBoxLayout>
-#include <QMap>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 namespace orvane {
 namespace {
@@ -105,8 +105,16 @@ void ScrollTabBarWithMenu::UpdateTabLayout()
     ui_->tab_bar->setMaximumWidth(overflow ? width() - ui_->wgt_space->width() : width());
     // The slot's place is read after the layout has taken the new widths.
     ui_->layout->activate();
-    const QPoint slot = ui_->wgt_space->pos();
-    more_button_frame_->move(slot.x() - more_button_frame_->GetShadowWidths().left(),
+    const QRect slot = ui_->wgt_space->geometry();
+    // The button's shadow falls on the tabs' side: to its left, and right to left (the
+    // slot then at the left end) to its right, where the tabs are.
+    const QMargins shadow = more_button_frame_->GetShadowWidths();
+    const int shadow_width = std::max(shadow.left(), shadow.right());
+    const bool mirrored = isRightToLeft();
+    more_button_frame_->SetBorderMargin(
+        QMargins(mirrored ? 0 : shadow_width, shadow.top(), mirrored ? shadow_width : 0, shadow.bottom()));
+    const int body_width = more_button_frame_->width() - shadow_width;
+    more_button_frame_->move(mirrored ? slot.right() + 1 - body_width : slot.x() - shadow_width,
                              slot.y() - kMoreButtonRise);
     more_button_frame_->setVisible(overflow);
 }
@@ -131,26 +139,14 @@ void ScrollTabBarWithMenu::OnShowMenu()
 {
     TabBarFrame* frame = ui_->tab_bar->GetTabBarFrame();
     const int visible_width = ui_->tab_bar->width();
-    // Keyed by tab index, so the menu lists the tabs in tab order.
-    QMap<int, QString> hidden_tabs;
     const QList<QAbstractButton*> tabs = frame->GetButtons();
+    ext_menu_->KeepRowsFor(tabs.size());
     for (QAbstractButton* tab : tabs) {
-        // A tab the owner has hidden is not a choice.
-        if (tab->isHidden()) continue;
         const int left = tab->mapTo(ui_->tab_bar, QPoint(0, 0)).x();
         const int right = tab->mapTo(ui_->tab_bar, QPoint(tab->width(), 0)).x();
         const bool cut_off = left < 0 || right < 0 || left > visible_width || right > visible_width;
-        if (cut_off) hidden_tabs.insert(frame->ButtonId(tab), tab->text());
-    }
-
-    ext_menu_->Clear();
-    for (auto it = hidden_tabs.cbegin(); it != hidden_tabs.cend(); ++it) {
-        auto* item = new MenuItem(ext_menu_);
-        item->SetText(it.value());
-        const int index = it.key();
-        connect(item, &MenuItem::clicked, ext_menu_,
-                [this, index] { emit ext_menu_->sgnMenuClicked(index); });
-        ext_menu_->AddItem(item);
+        // A tab the owner has hidden is not a choice.
+        ext_menu_->ShowRow(frame->ButtonId(tab), tab->text(), cut_off && !tab->isHidden());
     }
     ext_menu_->move(QCursor::pos());
     ext_menu_->show();

@@ -19,17 +19,23 @@ class ScrollTabBar;
 class TabBarExtMenu;
 
 // A horizontal strip of TabBarFrame tabs that may hold more tabs than fit: the tabs
-// scroll sideways (by the wheel, 5 pixels a notch, and into view when checked), and
+// scroll sideways (by the wheel, 5 pixels a notch, not while the strip is disabled, and
+// into view when checked), and
 // while they are wider than the strip a more-button in a 52-pixel slot at the right end
-// opens a menu of the tabs scrolled fully or partly out of view, in tab order. Choosing
+// opens a menu of the tabs scrolled fully or partly out of view, in tab order, at the
+// cursor (kept on the screen, and cut to it with its rows scrolling, as Menu is). Choosing
 // one checks it; a checked tab is scrolled into view with 20 pixels to spare before
-// SignalTabClicked is emitted.
+// SignalTabClicked is emitted; a slot may delete the strip or its window. The checked
+// tab stays in view as the strip is shown and resized, until the wheel scrolls the tabs;
+// right to left alike.
 //
 // The strip does not watch its own size: call UpdateTabLayout after adding tabs and
 // after every change of the strip's width. It shows or hides the slot and the
 // more-button and limits the scrolling part to the width that is left. The limit never
 // raises the strip's minimum width: the strip narrows with its window, and the next
-// UpdateTabLayout brings up the more-button.
+// UpdateTabLayout brings up the more-button. The more-button's body fills the slot but
+// for the 8 pixels at the strip's end; its shadow falls 8 pixels over the tabs beside it
+// (to its left, or to its right in a right-to-left strip, whose slot is at the left end).
 //
 // Object names for style sheets: "ScrollTabBarWithMenu" (unless it has a name),
 // "tab_bar_" (the scrolling part), "wgt_space_" (the slot); the more-button is a

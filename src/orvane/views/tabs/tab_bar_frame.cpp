@@ -1,10 +1,12 @@
 #include "tab_bar_frame.h"
 
+#include "held_tab_p.h"
 #include "tab_line_animation_p.h"
 
 #include <orvane/controls/buttons/button.h>
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPropertyAnimation>
 #include <QSpacerItem>
@@ -68,6 +70,8 @@ void TabBarFrame::SetUpForm()
     ui_->tab_bar_content_layout->setSpacing(kDefaultTabSpacing);
     ui_->tab_bar_content_layout->setContentsMargins(0, 0, 0, 0);
     ui_->horizontal_layout->addWidget(ui_->widget);
+    // The tabs move with the row: the line follows either.
+    ui_->widget->installEventFilter(this);
 
     ui_->trailing_spacer = new QSpacerItem(kTrailingSpace.width(), kTrailingSpace.height(),
                                            QSizePolicy::Fixed, QSizePolicy::Minimum);
@@ -83,13 +87,14 @@ void TabBarFrame::SetUpForm()
 
 void TabBarFrame::AddTab(const QString& text)
 {
-    auto* tab = new Button(this);
+    auto* tab = new HeldTab<Button>(this, this);
     tab->setCheckable(true);
     // Checked before it joins the group, so the first tab brings no signal.
     if (tab_count_ == 0) tab->setChecked(true);
     tab->SetText(text);
     button_group_->addButton(tab, tab_count_++);
     ui_->tab_bar_content_layout->addWidget(tab, 0);
+    tab->installEventFilter(this);
     FitWidthToContent();
 }
 
@@ -97,11 +102,14 @@ void TabBarFrame::FitWidthToContent()
 {
     ui_->widget->adjustSize();
     adjustSize();
-    setFixedWidth(sizeHint().width());
+    fitted_width_ = sizeHint().width();
+    setFixedWidth(fitted_width_);
 }
 
 void TabBarFrame::SetCurrentTab(int index)
 {
+    // SignalTabClicked goes out once setChecked() is done with the tab.
+    const EmissionHold hold(this);
     if (QAbstractButton* tab = button_group_->button(index)) tab->setChecked(true);
 }
 
@@ -154,7 +162,7 @@ void TabBarFrame::OnTabToggled(int tab_index, bool checked)
 {
     if (!checked) return;
     UpdateLineGeometry(true);
-    emit SignalTabClicked(tab_index);
+    EmissionHold::Emit(this, this, [this, tab_index] { emit SignalTabClicked(tab_index); });
 }
 
 void TabBarFrame::UpdateLineGeometry(bool animated)
@@ -164,6 +172,31 @@ void TabBarFrame::UpdateLineGeometry(bool animated)
     const QPoint origin = checked->mapTo(this, QPoint(0, 0));
     const QRect target(origin.x(), origin.y() + checked->height() + kLineGap, checked->width(), kLineHeight);
     MoveTabLine(line_frame_, line_animation_, target, animated);
+}
+
+bool TabBarFrame::event(QEvent* event)
+{
+    const bool handled = QFrame::event(event);
+    // The layout has taken the tabs' new sizes (a font, a text, a tab shown or hidden):
+    // the frame stays exactly as wide as they are. A width the host gave the frame since
+    // stands as long as the tabs keep theirs.
+    if (event->type() == QEvent::LayoutRequest && tab_count_ > 0 && sizeHint().width() != fitted_width_)
+        FitWidthToContent();
+    return handled;
+}
+
+bool TabBarFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (watched == ui_->widget || watched == button_group_->checkedButton())
+                UpdateLineGeometry(false);
+            break;
+        default:
+            break;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void TabBarFrame::resizeEvent(QResizeEvent* event)

@@ -26,13 +26,18 @@ namespace orvane {
 //
 // Tabs are only ever added; their indexes are the order of adding, from 0. The first tab
 // added is checked without SignalTabClicked; the signal comes each time another tab
-// becomes checked. The frame fixes its own width to its content: the tabs, the spacing
-// between them (24 by default), the layout margins and a 20-pixel trailing space. It is
-// fitted again after every AddTab, SetLayoutMargins and SetLayoutSpacing; a tab that
-// changes its size later does not refit it.
+// becomes checked, by a click, a key or SetCurrentTab. It goes out once the tab is done
+// with the click or key, so a slot may delete the frame or its window.
 //
-// The line is placed when a tab becomes checked and when the frame is shown; it does not
-// follow tabs that move in between, nor tabs hidden or shown by SetTabVisible.
+// The frame fixes its own width to its content: the tabs, the spacing between them (24
+// by default), the layout margins and a 20-pixel trailing space. It is fitted again
+// whenever that content changes width: a tab added, a tab's text or font (the
+// application's font too), a tab shown or hidden, SetLayoutMargins, SetLayoutSpacing.
+// A width the host fixes afterwards stands until the content changes width again.
+//
+// The line slides to a newly checked tab, and follows the checked tab at once when it
+// moves or changes size (a relayout, right to left, another font) and when the frame is
+// shown.
 //
 // Object names for style sheets: "TabBarFrame" (unless it has a name), "widget" (the
 // row), "line_frame_" (the indicator). The tabs carry the states of Button.
@@ -53,7 +58,7 @@ public:
     int ButtonId(QAbstractButton* button) const;
     // In the order of adding.
     QList<QAbstractButton*> GetButtons();
-    // The line stays where it is.
+    // The frame refits; the line follows the checked tab.
     void SetTabVisible(int index, bool visible);
     // true: the tabs stand centred in whatever width the frame is given; false (the
     // default): left-aligned.
@@ -69,6 +74,8 @@ signals:
     void sgnContentResize();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -95,6 +102,7 @@ private:
     QFrame* line_frame_ = nullptr;
     QPropertyAnimation* line_animation_ = nullptr;
     int tab_count_ = 0;
+    int fitted_width_ = 0;  // the content's width at the last fit
 };
 
 }  // namespace orvane

@@ -18,7 +18,8 @@ class ScrollTabBarWithMenu;
 // of pages that shows the page of the checked tab. Tab i belongs to the i-th page added.
 //
 // The first page added is shown (and its tab checked) without TabButtonClick; the
-// signal comes each time another tab is checked and its page shown.
+// signal comes each time another tab is checked and its page shown, once the tab is done
+// with the click, so a slot may delete the frame or its window.
 //
 // Surprise: RemoveAllTab empties only the page stack. The tabs stay, and the pages stay
 // children of the frame, hidden, until the caller deletes or reparents them; a tab

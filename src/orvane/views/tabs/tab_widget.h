@@ -11,6 +11,10 @@ namespace orvane {
 //
 // The two signals are for hosts that forward keys or switch looks through the widget;
 // the widget itself never emits them.
+//
+// Surprise: the signals of QTabWidget and its tab bar (tabBarClicked, currentChanged...)
+// go out from inside Qt's own handling of the click, which goes on using the tab bar
+// afterwards. A slot that would delete the widget or its window must call deleteLater.
 class ORVANE_EXPORT TabWidget : public QTabWidget {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "ux_tab_bar.h"
 
+#include "held_tab_p.h"
 #include "tab_line_animation_p.h"
 
 #include <orvane/controls/buttons/ux_icon_text_button.h>
@@ -80,7 +81,7 @@ void UxTabBar::SetUpForm()
 
 void UxTabBar::AddTab(const TabInfo& info)
 {
-    auto* tab = new UxIconTextButton(this);
+    auto* tab = new HeldTab<UxIconTextButton>(this, this);
     tab->setCheckable(true);
     tab->SetFontSizeTypeChangeAware(font_size_aware_);
     tab->SetFont(info.font);
@@ -104,6 +105,8 @@ void UxTabBar::AddTab(const TabInfo& info)
 
 void UxTabBar::SetCurrentTabIndex(int index)
 {
+    // SignalCurrentTabIndexChanged goes out once setChecked() is done with the tab.
+    const EmissionHold hold(this);
     if (QAbstractButton* tab = button_group_->button(index)) tab->setChecked(true);
 }
 
@@ -132,7 +135,7 @@ void UxTabBar::OnTabToggled(int tab_index, bool checked)
 {
     if (!checked) return;
     UpdateLineGeometry(true);
-    emit SignalCurrentTabIndexChanged(tab_index);
+    EmissionHold::Emit(this, this, [this, tab_index] { emit SignalCurrentTabIndexChanged(tab_index); });
 }
 
 void UxTabBar::OnFontSizeTypeChanged() {}

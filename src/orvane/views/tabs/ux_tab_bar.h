@@ -25,7 +25,8 @@ namespace orvane {
 // Tabs are only ever added; their indexes are the order of adding, from 0. The first tab
 // added is checked without SignalCurrentTabIndexChanged; from then on exactly one tab is
 // checked, and the signal comes each time another one becomes checked, by a click or by
-// SetCurrentTabIndex. Clicking the checked tab again emits nothing.
+// SetCurrentTabIndex. Clicking the checked tab again emits nothing. The signal goes out
+// once the tab is done with the click or key, so a slot may delete the bar or its window.
 //
 // The line follows the checked tab at once when that tab moves or changes size (a new
 // font size, a relayout) and once the bar is shown and laid out.

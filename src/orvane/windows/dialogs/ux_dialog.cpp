@@ -163,8 +163,10 @@ void UxDialog::OnFontSizeTypeChanged()
 
 void UxDialog::keyPressEvent(QKeyEvent* event)
 {
+    // Escape is the title bar's close button, whether the bar shows or not: a receiver
+    // of SignalCloseButtonClicked that keeps the dialog open keeps it open here too.
     if (event->key() == Qt::Key_Escape) {
-        close();
+        GetCloseButton()->click();
         return;
     }
     UxWindow::keyPressEvent(event);

@@ -23,8 +23,10 @@ class UxStrokeButton;
 // visible with empty texts; their text setters hide a button whose text is empty.
 //
 // The default buttons only emit signals: the dialog neither closes nor hides on them, so
-// the caller decides what a click does. Escape closes the dialog, as its title bar's
-// close button does. The dialog takes the size its content asks for and keeps it fixed.
+// the caller decides what a click does. Escape is a click of the title bar's close
+// button, even while the bar is hidden: it asks SignalCloseButtonClicked() first, whose
+// receiver may keep the dialog open, and does nothing while the host disables the
+// button. The dialog takes the size its content asks for and keeps it fixed.
 //
 // Font size. From construction on, the title, the default buttons and the spacing
 // between those buttons (12 at the default size) follow the style manager's font-size

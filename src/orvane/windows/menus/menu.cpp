@@ -1,26 +1,50 @@
 #include "menu.h"
 
 #include "click_route_p.h"
+#include "menu_column_p.h"
 #include "menu_item.h"
 #include "menu_separator.h"
 #include "menu_tree_p.h"
 
+#include <orvane/utils/screen_placement_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/window_press_p.h>
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
-#include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace orvane {
+namespace {
+
+// One wheel notch scrolls a cut menu by three rows of a MenuItem's height.
+constexpr int kWheelNotch = 120;
+constexpr int kRowsPerNotch = 3;
+constexpr int kRowHeight = 31;
+
+MenuColumn* ColumnOf(const Menu* menu)
+{
+    return static_cast<MenuColumn*>(menu->GetContainer()->layout());
+}
+
+// The menu whose row carries `menu` as its submenu, or null for a menu of its own.
+Menu* ParentMenuOf(const Menu* menu)
+{
+    auto* row = qobject_cast<MenuItem*>(menu->parentWidget());
+    return row ? qobject_cast<Menu*>(row->window()) : nullptr;
+}
+
+}  // namespace
 
 Menu::Menu(QWidget* parent) : RoundShadowFrame(parent)
 {
     setWindowFlags(windowFlags() | Qt::Tool);
     setMouseTracking(true);
     SetSizeAdaptive(true);
-    auto* layout = new QVBoxLayout(GetContainer());
+    auto* layout = new MenuColumn(GetContainer());
     layout->setContentsMargins(QMargins());
     layout->setSpacing(0);
     qApp->installEventFilter(this);
@@ -85,14 +109,93 @@ void Menu::SetSeparatorVisible(int item_enum, bool visible)
         separator->setVisible(visible);
 }
 
+void Menu::setVisible(bool visible)
+{
+    // Moved by the host since the menu last placed itself: that point is its anchor now.
+    if (visible && testAttribute(Qt::WA_Moved) && (!placed_at_ || pos() != *placed_at_)) own_anchor_ = pos();
+    if (visible && own_anchor_) {
+        const QPoint anchor = *own_anchor_;
+        // Wholly inside the screen: at the anchor. Else on the other side of it, its
+        // bottom-right corner there; else moved inside.
+        PlaceBy(anchor, [anchor](const QSize& size) {
+            return std::make_pair(anchor, anchor - QPoint(size.width(), size.height()));
+        });
+    }
+    RoundShadowFrame::setVisible(visible);
+}
+
+void Menu::DismissMenuTree()
+{
+    // The whole menu goes, from the one the user opened down to its open submenus, each
+    // as it goes on an outside press: no choice is reported.
+    Menu* root = this;
+    while (Menu* up = ParentMenuOf(root)) root = up;
+    QList<QPointer<Menu>> menus;
+    for (Menu* submenu : MenuParts<Menu>(root)) {
+        if (submenu->isVisible()) menus.append(submenu);
+    }
+    menus.append(root);
+    for (const QPointer<Menu>& menu : menus) {
+        if (menu) menu->DismissAfterDelivery();
+    }
+}
+
+void Menu::wheelEvent(QWheelEvent* event)
+{
+    MenuColumn* column = ColumnOf(this);
+    if (!column->IsCut()) {
+        RoundShadowFrame::wheelEvent(event);
+        return;
+    }
+    column->ScrollBy(-event->angleDelta().y() * kRowsPerNotch * kRowHeight / kWheelNotch);
+    event->accept();
+}
+
+void Menu::PlaceBy(const QPoint& anchor, const std::function<std::pair<QPoint, QPoint>(const QSize&)>& sides)
+{
+    // Cut to the available height of the anchor's screen, so that every row can be
+    // reached (only the body must be on the screen, not its shadow), then laid out for
+    // the size that gives. An empty geometry, on no screen, cuts nothing.
+    const QMargins shadow = GetShadowWidths();
+    ColumnOf(this)->SetHeightLimit(AvailableGeometryAt(anchor).height());
+    ensurePolished();
+    SettleLayouts(this);
+    const QSize size = this->size();
+    const auto [preferred, flipped] = sides(size);
+    placed_at_ = PlaceOnScreen(anchor, preferred, flipped, size, shadow).pos;
+    move(*placed_at_);
+}
+
+void Menu::PlaceBesideRow(const QRect& row)
+{
+    own_anchor_.reset();
+    // The body starts half the left shadow right of the row, its top shadow level with
+    // the row's top; flipped, the body ends half the right shadow left of the row, its
+    // bottom shadow level with the row's bottom.
+    PlaceBy(row.center(), [this, row](const QSize& size) {
+        const QMargins shadow = GetShadowWidths();
+        return std::make_pair(
+            QPoint(row.right() + 1 - shadow.left() / 2, row.top()),
+            QPoint(row.left() + shadow.right() / 2 - size.width(), row.bottom() + 1 - size.height()));
+    });
+}
+
 bool Menu::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (IsPressOnAnyWindow(watched, event) && isVisible() && IsPressOutside()) DismissAfterPress();
+            if (IsPressOnAnyWindow(watched, event) && isVisible() && IsPressOutside()) DismissAfterDelivery();
             break;
         case QEvent::ApplicationDeactivate:
             close();
+            break;
+        case QEvent::KeyPress:
+            // A tool window, the menu seldom has the keyboard: Escape counts wherever it
+            // goes, and is taken so that the window under the menu does not act on it too.
+            if (isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                DismissMenuTree();
+                return true;
+            }
             break;
         default:
             break;
@@ -120,11 +223,11 @@ void Menu::ReactToClick(int item_enum)
     if (self) emit MenuItemClicked(item_enum);
 }
 
-void Menu::DismissAfterPress()
+void Menu::DismissAfterDelivery()
 {
-    // Hidden at once, closed (and so reported) once the press has been delivered: a slot
-    // on SignalWillClose() may then delete the window that was pressed, this one included.
-    // A menu shown again in the meantime stays open.
+    // Hidden at once, closed (and so reported) once the press or key has been delivered:
+    // a slot on SignalWillClose() may then delete the window that received it, this one
+    // included. A menu shown again in the meantime stays open.
     hide();
     hidden_by_press_ = true;
     QMetaObject::invokeMethod(this, &Menu::CloseIfStillHidden, Qt::QueuedConnection);

@@ -3,10 +3,17 @@
 #include <orvane/orvane_export.h>
 #include <orvane/windows/frames/round_shadow_frame.h>
 
+#include <QPoint>
 #include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 class QEvent;
 class QObject;
+class QRect;
+class QWheelEvent;
 
 namespace orvane {
 
@@ -15,6 +22,15 @@ class MenuItem;
 // The pop-up menu of the fixed-colour set: a round shadow frame made into a tool window,
 // whose container holds a column of MenuItem rows and MenuSeparator lines. The caller
 // places the menu with move() and shows it.
+//
+// On the screen: every show() (also of a menu that shows already) checks the point the
+// caller last moved the menu to. Where the menu's body lies wholly inside the available
+// geometry of the screen holding that point, the menu stays there; otherwise it opens on
+// the other side of the point (its bottom-right corner there, on each axis that needs
+// it), and where that does not fit either it is moved inside. A menu taller than the
+// available geometry is cut to it, and its rows scroll with the wheel (three rows a
+// notch), from the top at every show. A menu never moved by the caller, or moved to a
+// point on no screen, stays where it is, uncut.
 //
 // Rows and separators are addressed by an item enum the caller stores on each as the
 // dynamic property "uItemEnum" (AddSeparator() does it for separators); one without it
@@ -27,7 +43,11 @@ class MenuItem;
 // click on one of them closes and reports through both menus, the submenu first. A row
 // whose submenu is destroyed or detached is a plain row from then on, and reports here.
 //
-// Closing rules, checked by an application-wide filter that consumes nothing:
+// Closing rules, checked by an application-wide filter that consumes nothing but Escape:
+// - Escape pressed in any window of the application while the menu is visible (a tool
+//   window, it seldom has the keyboard itself): the menu the user opened and its open
+//   submenus close, each as on an outside press below, and no choice is reported. The
+//   key is taken, so that the window under the menu does not act on it as well.
 // - a mouse press in any window of the application, while the menu is visible, with the
 //   cursor outside the menu's body (its geometry less the shadow widths), outside its
 //   parent row (when the menu is a submenu) and outside every Menu among its
@@ -62,6 +82,9 @@ public:
     // Takes every row and separator out; they disappear at once and are deleted later.
     void Clear();
 
+    // Places the menu on the screen (see above) when it shows.
+    void setVisible(bool visible) override;
+
     // Nothing happens when no row matches.
     void SetItemText(int item_enum, const QString& text);
     void SetItemObjectName(int item_enum, const QString& name);
@@ -74,19 +97,34 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private slots:
     void OnMenuItemClickedInternal();
 
 private:
+    // A row opens its submenu beside itself through PlaceBesideRow().
+    friend class MenuItem;
+
     void ConnectRow(MenuItem* row);
     void ReactToClick(int item_enum);
-    void DismissAfterPress();
+    void DismissAfterDelivery();
+    void DismissMenuTree();
     void CloseIfStillHidden();
     bool IsPressOutside();
+    // Cuts the menu to the available height of the screen holding `anchor`, then moves it
+    // by the shared screen rule between the two corners `sides` gives for its size (where
+    // it opens, and where it opens on the other side of its anchor).
+    void PlaceBy(const QPoint& anchor, const std::function<std::pair<QPoint, QPoint>(const QSize&)>& sides);
+    // For a submenu: beside `row`, its parent row in global coordinates.
+    void PlaceBesideRow(const QRect& row);
 
-    // Hidden by an outside press whose delivery has not ended yet.
+    // Hidden by an outside press or Escape whose delivery has not ended yet.
     bool hidden_by_press_ = false;
+    // Where the menu last placed itself, and the caller's point it placed itself by
+    // (none while its row places it).
+    std::optional<QPoint> placed_at_;
+    std::optional<QPoint> own_anchor_;
 };
 
 }  // namespace orvane

@@ -84,7 +84,6 @@ MenuItem::MenuItem(QWidget* parent)
     SetRightIconSize(kRightIconSize);
     form_->text_label->SetText(QString());
     SetShotcut(QString());
-    qApp->installEventFilter(this);
 }
 
 MenuItem::~MenuItem() = default;
@@ -152,6 +151,21 @@ bool MenuItem::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void MenuItem::enterEvent(QEvent* event)
+{
+    // The row watches the whole application from the first time the pointer comes over
+    // it: everything its filter does follows from that (no submenu opens before), and
+    // every event of the process passes every application filter, so rows that watched
+    // from their construction would make a menu of N rows cost N squared to build and
+    // show. This first Enter is read as the filter would have read it.
+    if (!watching_) {
+        watching_ = true;
+        qApp->installEventFilter(this);
+        eventFilter(this, event);
+    }
+    QFrame::enterEvent(event);
+}
+
 void MenuItem::mouseReleaseEvent(QMouseEvent* event)
 {
     QPointer<MenuItem> self(this);
@@ -208,8 +222,8 @@ void MenuItem::ShowAttachedMenu()
 {
     Menu* menu = attached_menu_;
     if (!menu) return;
-    // The submenu's body starts half its left shadow right of the row's right edge.
-    menu->move(mapToGlobal(QPoint(width() - menu->GetShadowWidths().left() / 2, 0)));
+    // Right of the row, or left of it and upwards where the screen has no room.
+    menu->PlaceBesideRow(QRect(mapToGlobal(QPoint()), size()));
     menu->show();
 }
 

@@ -26,8 +26,12 @@ class Menu;
 // A release of any mouse button on a row without a submenu emits clicked(); a row with a
 // submenu emits nothing and opens the submenu while the cursor is over it, with the
 // submenu's body starting half its left shadow width right of the row's right edge, its
-// top shadow level with the row's top. The submenu hides again when the cursor moves
-// over neither the row nor the submenu.
+// top shadow level with the row's top. Where the screen's available geometry has no
+// room for it there, it opens on the other side of the row (its body ending half its
+// right shadow left of the row) and upwards (its bottom shadow level with the row's
+// bottom), and where neither fits it is moved inside; a submenu taller than the screen
+// is cut and scrolls (see Menu). The submenu hides again when the cursor moves over
+// neither the row nor the submenu.
 //
 // Margins: left 16, or 12 with the icon shown; right 24, or 12 with a shortcut or the
 // submenu indicator shown; 8 pixels between icon and text and 20 between text and a
@@ -68,6 +72,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
 
 private:
     // The menus connect the row and follow its clicks through its route.
@@ -83,6 +88,8 @@ private:
 
     std::unique_ptr<Form> form_;
     std::unique_ptr<ClickRoute> click_route_;
+    // The row's application-wide filter is installed, from the pointer's first visit on.
+    bool watching_ = false;
     QPointer<Menu> attached_menu_;
     bool custom_margins_flag_ = false;
     QMargins custom_margins_{20, 10, 44, 10};

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +28,13 @@ constexpr QMargins kBodyMargins(0, 8, 0, 8);
 QLayout* RowsLayout(QScrollArea* area)
 {
     return area->widget()->layout();
+}
+
+// The menu whose row carries `menu` as its submenu, or null for a menu of its own.
+UxMenu* ParentMenuOf(const UxMenu* menu)
+{
+    auto* row = qobject_cast<UxMenuItem*>(menu->parentWidget());
+    return row ? qobject_cast<UxMenu*>(row->window()) : nullptr;
 }
 
 }  // namespace
@@ -74,14 +82,14 @@ void UxMenu::AddItem(UxMenuItem* item)
         // The submenu's rows, as they are now, report here too.
         for (UxMenuItem* row : MenuParts<UxMenuItem>(item)) ConnectRow(row);
     }
-    UpdateItemsWidth();
+    FitToContentWidth(item);
 }
 
 void UxMenu::AddSeparator(UxMenuSeparator* separator)
 {
     if (!separator) return;
     RowsLayout(scroll_area_)->addWidget(separator);
-    UpdateItemsWidth();
+    FitToContentWidth(separator);
 }
 
 void UxMenu::Show(const QPoint& p)
@@ -95,6 +103,7 @@ void UxMenu::Show(const QPoint& p)
 void UxMenu::SetContentWidth(int width)
 {
     content_width_ = width;
+    row_widths_stale_ = false;
     UpdateItemsWidth();
 }
 
@@ -106,6 +115,7 @@ void UxMenu::SetContentMaxHeight(int height)
 void UxMenu::SetContentMargins(const QMargins& margins)
 {
     RowsLayout(scroll_area_)->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    row_widths_stale_ = true;
     if (QLayout* body_layout = GetContentFrame()->layout())
         body_layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
 }
@@ -157,6 +167,14 @@ bool UxMenu::eventFilter(QObject* watched, QEvent* event)
         case QEvent::ApplicationDeactivate:
             hide();
             break;
+        case QEvent::KeyPress:
+            // Escape counts wherever it goes, and is taken so that the window under the
+            // menu does not act on it too.
+            if (isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                HideMenuTree();
+                return true;
+            }
+            break;
         case QEvent::Resize:
             // The filter runs from the window's constructor on, before the area exists.
             if (scroll_area_ && watched == scroll_area_->widget()) UpdateContentSize();
@@ -168,6 +186,16 @@ bool UxMenu::eventFilter(QObject* watched, QEvent* event)
             break;
     }
     return false;
+}
+
+void UxMenu::HideMenuTree()
+{
+    // The whole menu hides, from the one the user opened down to its open submenus, as
+    // on an outside press: nothing is reported.
+    UxMenu* root = this;
+    while (UxMenu* up = ParentMenuOf(root)) root = up;
+    for (UxMenu* submenu : MenuParts<UxMenu>(root)) submenu->hide();
+    root->hide();
 }
 
 void UxMenu::OnMenuItemClickedInternal()
@@ -201,15 +229,32 @@ void UxMenu::UpdateContentSize()
     scroll_area_->setFixedSize(size);
 }
 
+int UxMenu::RowWidth() const
+{
+    const QMargins margins = RowsLayout(scroll_area_)->contentsMargins();
+    return content_width_ - margins.left() - margins.right();
+}
+
 void UxMenu::UpdateItemsWidth()
 {
-    QLayout* rows = RowsLayout(scroll_area_);
-    const QMargins margins = rows->contentsMargins();
-    const int width = content_width_ - margins.left() - margins.right();
+    const int width = RowWidth();
     if (width < 0) return;
+    QLayout* rows = RowsLayout(scroll_area_);
     for (int i = 0; i < rows->count(); ++i) {
         if (QWidget* widget = rows->itemAt(i)->widget()) widget->setFixedWidth(width);
     }
+}
+
+void UxMenu::FitToContentWidth(QWidget* widget)
+{
+    // The others have their width already, unless the margins changed since.
+    if (row_widths_stale_) {
+        row_widths_stale_ = false;
+        UpdateItemsWidth();
+        return;
+    }
+    const int width = RowWidth();
+    if (width >= 0) widget->setFixedWidth(width);
 }
 
 bool UxMenu::IsParentItemOrThisOrAttachedMenusUnderMouse()

@@ -32,11 +32,14 @@ class UxScrollBar;
 // rows report through both menus, the submenu first.
 //
 // Dismissal always hides, it never closes (so SignalClosed() is not emitted); the host
-// shows the menu again with Show(). An application-wide filter, consuming nothing,
-// hides it on a press in any window of the application unless the cursor is over the
+// shows the menu again with Show(). An application-wide filter, consuming nothing but
+// the Escape below, hides it on a press in any window of the application unless the cursor is over the
 // menu, its parent row (for a submenu) or any UxMenu among its descendants, and when the
 // application loses activation. It replaces the window's own filter: a menu has no title
-// drag, no edge resizing and no popup mode.
+// drag, no edge resizing and no popup mode. Escape pressed in any window of the
+// application while the menu is visible hides the menu the user opened with its
+// submenus, reporting nothing either; the key press is taken, so that the window under
+// the menu does not act on it as well.
 //
 // Sizes: the scroll area takes the size of its content, its height cut to the maximum
 // height when one (above 0) is set; rows and separators get the content width less the
@@ -94,9 +97,12 @@ private slots:
 
 private:
     void ConnectRow(UxMenuItem* row);
+    void HideMenuTree();
     void ReactToClick(int id, UxMenuItem* item);
     void UpdateContentSize();
     void UpdateItemsWidth();
+    int RowWidth() const;
+    void FitToContentWidth(QWidget* widget);
     bool IsParentItemOrThisOrAttachedMenusUnderMouse();
     void PlaceAt(const QPoint& p);
 
@@ -104,6 +110,8 @@ private:
     UxScrollBar* scroll_bar_ = nullptr;
     int content_width_ = 0;
     int content_max_height_ = 0;
+    // The margins changed since the rows were last given their width.
+    bool row_widths_stale_ = false;
 };
 
 }  // namespace orvane

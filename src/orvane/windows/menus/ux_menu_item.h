@@ -82,6 +82,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private slots:
@@ -100,6 +101,8 @@ private:
 
     std::unique_ptr<Form> form_;
     std::unique_ptr<ClickRoute> click_route_;
+    // The row's application-wide filter is installed, from the pointer's first visit on.
+    bool watching_ = false;
     QPointer<UxMenu> attached_menu_;
     int id_ = -1;
     SizeType size_type_ = SizeNormal;

@@ -38,6 +38,14 @@ FloatingFrame::FloatingFrame(QWidget* parent) : RoundShadowFrame(parent)
     qApp->installEventFilter(this);
 }
 
+FloatingFrame::~FloatingFrame()
+{
+    // Relative widgets that are our children (a dialog opened from the panel) are
+    // destroyed after this body, once the list is gone: they must not reach it then.
+    for (QWidget* widget : qAsConst(relative_widgets_))
+        disconnect(widget, &QObject::destroyed, this, nullptr);
+}
+
 void FloatingFrame::Show()
 {
     const QMargins parent_margins = ParentMargins();

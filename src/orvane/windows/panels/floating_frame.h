@@ -42,6 +42,7 @@ class ORVANE_EXPORT FloatingFrame : public RoundShadowFrame {
     Q_OBJECT
 public:
     explicit FloatingFrame(QWidget* parent = nullptr);
+    ~FloatingFrame() override;
 
     // Slides the panel in.
     void Show();

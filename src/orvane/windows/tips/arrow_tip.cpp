@@ -4,6 +4,7 @@
 #include "tip_carets_p.h"
 
 #include <orvane/controls/labels/multi_line_elide_label.h>
+#include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/window_press_p.h>
 
 #include <QCursor>
@@ -129,6 +130,10 @@ void ArrowTip::Show(const Params& params, QWidget* anchor)
     ShowCaretFor({left_arrow_, up_arrow_, right_arrow_, down_arrow_}, direction_);
     AdjustWidth();
     ui_.multi_line_label->SetText(text_);
+    // A tip that already shows would get the size of its new text only through posted
+    // layout requests, after it has been placed: it takes that size now, as a first
+    // showing does.
+    SettleLayouts(this);
     show();
     AdjustPos();
 }
@@ -172,8 +177,14 @@ void ArrowTip::AdjustWidth()
 
 void ArrowTip::AdjustPos()
 {
-    if (const auto position = TipPosition(direction_, size(), anchor_, rect_, kGap, 0)) move(*position);
-    PlaceCarets({left_arrow_, up_arrow_, right_arrow_, down_arrow_}, size());
+    const TipCarets carets{left_arrow_, up_arrow_, right_arrow_, down_arrow_};
+    if (const auto placed =
+            PlaceTip(this, direction_, anchor_, rect_, kGap, 0, ui_.vertical_layout->contentsMargins())) {
+        move(placed->pos);
+        // Flipped to the other side of its target, the tip points back at it.
+        ShowCaretFor(carets, placed->direction);
+    }
+    PlaceCarets(carets, size());
 }
 
 void ArrowTip::HideIfPointerLeftTarget()

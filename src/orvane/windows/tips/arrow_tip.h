@@ -21,8 +21,11 @@ class MultiLineElideLabel;
 //   0 left of it (right caret), 1 above (down caret), 2 right of it (left caret),
 //   3 below (up caret, the default). Any other value leaves the tip where it is and its
 //   carets as they were.
-// The gap between target and tip is 8 pixels. The label shows at most 5 lines; a "\n"
-// in the text starts a new one, and such a text takes the whole width budget.
+// The gap between target and tip is 8 pixels. The tip stays on the screen of its
+// target: where its side has no room for its body it opens on the other side (below
+// instead of above, left instead of right) with the caret flipped to face the target,
+// and where neither side has room it is moved inside the screen's available area. The label shows at most 5
+// lines; a "\n" in the text starts a new one, and such a text takes the whole width budget.
 //
 // One shared tip: Init() makes it a child of the given widget and installs it as a
 // filter on the whole application. From then on, entering a widget registered with
@@ -34,7 +37,9 @@ class MultiLineElideLabel;
 // new one); made without a parent, it is deleted with the application object.
 //
 // A tip made with the constructor watches nothing until the host installs it as an
-// event filter itself.
+// event filter itself. Given Qt::Widget flags, it becomes a child widget placed by a
+// rectangle in its parent's coordinates, where the screen's edges do not apply: it keeps
+// its side of the target.
 //
 // Object names: the tip "ArrowTip" (unless it has one), the layout "verticalLayout",
 // the label "multi_line_label_".

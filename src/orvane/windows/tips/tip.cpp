@@ -2,6 +2,7 @@
 
 #include "shared_tip_p.h"
 
+#include <orvane/utils/screen_placement_p.h>
 #include <orvane/utils/settle_layouts_p.h>
 
 #include <QLabel>
@@ -40,13 +41,24 @@ void Tip::Show(const Params& params)
     // out, so that it is placed by the size it takes.
     SettleLayouts(this);
     const QMargins sw = GetShadowWidths();
-    if (params.x != 0 || params.y != 0) move(params.x - sw.left(), params.y - sw.top());
+    if (params.x != 0 || params.y != 0) {
+        // The body's top-left corner on the point; where that has no room, its bottom or
+        // right edge.
+        const QPoint point(params.x, params.y);
+        const QPoint start(point.x() - sw.left(), point.y() - sw.top());
+        const QPoint flipped(point.x() + sw.right() - width(), point.y() + sw.bottom() - height());
+        move(PlaceOnScreen(point, start, flipped, size(), sw).pos);
+    }
     show();
     if (params.anchor) {
         const QPoint anchor_pos = params.anchor->mapToGlobal(QPoint(0, 0));
         const QSize anchor_size = params.anchor->size();
-        move(anchor_pos.x() + anchor_size.width() / 2 - width() / 2 - sw.left(),
-             anchor_pos.y() + anchor_size.height() - sw.top() + kAnchorGap);
+        const int x = anchor_pos.x() + anchor_size.width() / 2 - width() / 2 - sw.left();
+        // The body 8 pixels below the anchor; where that has no room, 8 pixels above it.
+        const int below = anchor_pos.y() + anchor_size.height() - sw.top() + kAnchorGap;
+        const int above = anchor_pos.y() - kAnchorGap - (height() - sw.bottom());
+        const QPoint centre = params.anchor->mapToGlobal(params.anchor->rect().center());
+        move(PlaceOnScreen(centre, QPoint(x, below), QPoint(x, above), size(), sw).pos);
     }
 }
 

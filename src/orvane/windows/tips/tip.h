@@ -12,6 +12,10 @@ namespace orvane {
 
 // A plain text label in a RoundShadowFrame (corner radius 2), shown as a tooltip window
 // at a given point or centred below a widget. The frame takes the size of its label.
+// The body stays on the screen: where it has no room below the widget it opens above
+// it, where it has none right of and below the point its bottom or right edge goes to
+// the point, and where neither side has room it is moved inside the screen's available
+// area.
 //
 // One shared tip, made without a parent by the first ShowTip() and deleted with the
 // application object.

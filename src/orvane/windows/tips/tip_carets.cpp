@@ -1,5 +1,7 @@
 #include "tip_carets_p.h"
 
+#include <orvane/utils/screen_placement_p.h>
+
 #include <QFontMetrics>
 #include <QSvgWidget>
 #include <QWidget>
@@ -16,6 +18,21 @@ QSvgWidget* CreateCaret(QWidget* tip, const char* file, const QSize& size)
     caret->setFixedSize(size);
     caret->setStyleSheet(QStringLiteral("background: transparent;"));
     return caret;
+}
+
+// The side across the target from `direction`.
+int Opposite(int direction)
+{
+    switch (direction) {
+        case kTipLeftOf:
+            return kTipRightOf;
+        case kTipAbove:
+            return kTipBelow;
+        case kTipRightOf:
+            return kTipLeftOf;
+        default:
+            return kTipAbove;
+    }
 }
 
 }  // namespace
@@ -107,6 +124,24 @@ std::optional<QPoint> TipPosition(int direction, const QSize& size, const QWidge
         default:
             return std::nullopt;
     }
+}
+
+std::optional<TipPlacement> PlaceTip(const QWidget* tip, int direction, const QWidget* anchor,
+                                     const QRect& rect, int gap, int offset_above, const QMargins& margins)
+{
+    const QSize size = tip->size();
+    const std::optional<QPoint> preferred = TipPosition(direction, size, anchor, rect, gap, offset_above);
+    if (!preferred) return std::nullopt;
+    if (!tip->isWindow()) return TipPlacement{*preferred, direction};
+    const int opposite = Opposite(direction);
+    // Only the axis across the target has another side; along it the tip keeps its place.
+    const QPoint across = *TipPosition(opposite, size, anchor, rect, gap, offset_above);
+    const bool vertical = direction == kTipAbove || direction == kTipBelow;
+    const QPoint flipped = vertical ? QPoint(preferred->x(), across.y()) : QPoint(across.x(), preferred->y());
+    const QPoint target = anchor ? anchor->mapToGlobal(anchor->rect().center()) : rect.center();
+    const ScreenPlacement placed = PlaceOnScreen(target, *preferred, flipped, size, margins);
+    const bool flipped_across = vertical ? placed.flipped_y : placed.flipped_x;
+    return TipPlacement{placed.pos, flipped_across ? opposite : direction};
 }
 
 }  // namespace orvane

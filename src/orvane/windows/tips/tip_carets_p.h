@@ -67,4 +67,19 @@ TipTextFit FitTipText(const QString& text, const QFont& font, int max_width, con
 std::optional<QPoint> TipPosition(int direction, const QSize& size, const QWidget* anchor, const QRect& rect,
                                   int gap, int offset_above);
 
+// Where a tip goes on the screen, and on which side of its target it ended up.
+struct TipPlacement {
+    QPoint pos;
+    int direction;  // the side it stands on: the asked one, or its opposite where flipped
+};
+
+// TipPosition() for `tip` at its current size, kept on the screen of the target: a tip
+// that does not fit on its side opens on the other side (above instead of below, left
+// instead of right), and where that fails too it is moved inside. Only the body inside
+// `margins`, the transparent ring the carets sit in, must be on the screen. A tip made
+// a child widget stands in its parent's coordinates, not the screen's: it keeps the
+// position of its direction. No placement for an unknown direction.
+std::optional<TipPlacement> PlaceTip(const QWidget* tip, int direction, const QWidget* anchor,
+                                     const QRect& rect, int gap, int offset_above, const QMargins& margins);
+
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <orvane/controls/text/ux_text_browser.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/utils/pixel_font_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -108,6 +109,10 @@ void UxArrowTip::Show(const UiParams& params)
     show();
     setUpdatesEnabled(false);
     QTimer::singleShot(0, this, [this] {
+        // Placed by the size of the new text: a caret shown or hidden below lays the tip
+        // out at once, and a size still pending would then place it again from inside
+        // this placement.
+        SettleLayouts(this);
         AdjustArrowPos();
         AdjustPos();
         setUpdatesEnabled(true);
@@ -165,9 +170,13 @@ void UxArrowTip::AdjustArrowPos()
 
 void UxArrowTip::AdjustPos()
 {
-    const auto position = TipPosition(ui_params_.direction, size(), ui_params_.anchor, ui_params_.rect,
-                                      ui_params_.spacing, ui_params_.offset_x);
-    if (position) move(*position);
+    const auto placed =
+        PlaceTip(this, ui_params_.direction, ui_params_.anchor, ui_params_.rect, ui_params_.spacing,
+                 ui_params_.offset_x, ui_.vertical_layout->contentsMargins());
+    if (!placed) return;
+    move(placed->pos);
+    // Flipped to the other side of its target, the tip points back at it.
+    ShowCaretFor({left_arrow_, up_arrow_, right_arrow_, down_arrow_}, placed->direction);
 }
 
 void UxArrowTip::OnRegisteredDestroyed(QObject* object)

@@ -25,8 +25,12 @@ class UxTextBrowser;
 //   3 below (up caret, the default). Any other value leaves the tip where it is and its
 //   carets as they were.
 // The tip is `spacing` pixels from the target; above an anchor it is shifted right by
-// `offset_x`. The text may be plain or rich (detected as QTextEdit::setText does); in a
-// plain text a "\n" starts a new line. A text with a "\n" takes the whole width budget.
+// `offset_x`. The tip stays on the screen of its target: where its side has no room for
+// its body it opens on the other side (below instead of above, left instead of right)
+// with the caret flipped to face the target, and where neither side has room it is
+// moved inside the screen's available area. The text may be plain or rich (detected as
+// QTextEdit::setText does); in a plain text a "\n" starts a new line. A text with a
+// "\n" takes the whole width budget.
 //
 // Show() lays the tip out while it is still transparent and places it one event-loop
 // turn later, so it appears where it belongs. Every later change of its size (a tip

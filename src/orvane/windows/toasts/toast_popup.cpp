@@ -2,6 +2,7 @@
 
 #include <orvane/controls/labels/label.h>
 #include <orvane/qml/centring_p.h>
+#include <orvane/utils/screen_placement_p.h>
 #include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/style_state_p.h>
 #include <orvane/windows/tips/shared_tip_p.h>
@@ -12,6 +13,9 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QShowEvent>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 
 namespace orvane {
@@ -53,6 +57,24 @@ QString TypeWord(ToastPopup::ToastType type)
             break;
     }
     return QStringLiteral("kNormal");
+}
+
+// `text` in lines no wider than `width`, broken between words where a line has one and
+// anywhere else, so that a long link wraps too.
+QString BrokenIntoLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -106,6 +128,7 @@ void ToastPopup::SetParams(const Params& params)
 void ToastPopup::Show()
 {
     ui_.text_label->setText(params_.text);
+    FitText();
     SetStateProperty(this, type_property_name_, TypeWord(params_.type));
     FadeTo(1.0);
     // A toast that already shows gets no show event to place it.
@@ -159,12 +182,41 @@ void ToastPopup::showEvent(QShowEvent* event)
     Popup::showEvent(event);
 }
 
+// One line as wide as the text, unless the body would then be wider than the screen:
+// then the text is broken into lines within the screen's width and the toast grows in
+// height, keeping the room above and below the text that one line has.
+void ToastPopup::FitText()
+{
+    QLabel* label = ui_.text_label;
+    QWidget* frame = label->parentWidget();
+    label->setMinimumWidth(0);
+    label->setMaximumWidth(QWIDGETSIZE_MAX);
+    frame->setFixedHeight(kFrameHeight);
+    SettleLayouts(this);
+    const QRect available =
+        AvailableGeometryAt(anchor_ ? anchor_->mapToGlobal(anchor_->rect().center()) : geometry().center());
+    const QMargins shadow = GetShadowWidths();
+    // By the size hints: a hidden toast's children get their geometry only once shown.
+    const int excess = sizeHint().width() - shadow.left() - shadow.right() - available.width();
+    if (available.isEmpty() || excess <= 0) return;
+
+    const int text_width = std::max(1, label->sizeHint().width() - excess);
+    const int one_line = label->sizeHint().height();
+    label->setText(BrokenIntoLines(params_.text, label->font(), text_width));
+    label->setFixedWidth(text_width);
+    frame->setFixedHeight(std::max(kFrameHeight, label->sizeHint().height() + kFrameHeight - one_line));
+    SettleLayouts(this);
+}
+
 void ToastPopup::AdjustPos()
 {
     if (!anchor_) return;
     SettleLayouts(this);
     const QRect anchor_rect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
-    move(CornerForCentre(anchor_rect.center(), size()).x(), anchor_rect.top() + kAnchorTopGap);
+    const QPoint wanted(CornerForCentre(anchor_rect.center(), size()).x(), anchor_rect.top() + kAnchorTopGap);
+    // Over its anchor there is no other side to go to: where the body would leave the
+    // screen, it is moved inside.
+    move(PlaceOnScreen(anchor_rect.center(), wanted, wanted, size(), GetShadowWidths()).pos);
 }
 
 void ToastPopup::OnDisplayTimeout()

@@ -28,6 +28,12 @@ class Label;
 // it last was. Show() while it fades out fades it in again from where it is;
 // Show() while it is fully visible restarts the display time.
 //
+// The toast's body stays on the anchor's screen: a text that would make it wider than
+// the screen's available area is shown broken into lines within that width (between
+// words, and inside a word too long for a line), so the label's text then holds line
+// breaks, and the toast grows in height; a toast that would leave the screen, over an
+// anchor near an edge, is moved inside it.
+//
 // Style sheets select it by "uToastType": "kNormal", "kSuccess", "kWarning", "kError"
 // or "kProgress" (any other type shows as "kNormal"), set by Show() and followed by a
 // re-polish. Object names: "ToastPopup" (the content frame, 42 pixels high),
@@ -94,6 +100,7 @@ private:
 
     void SetupUi(QFrame* frame);
     void FadeTo(double opacity);
+    void FitText();
     void AdjustPos();
 
     const char* type_property_name_ = "uToastType";

@@ -1,12 +1,16 @@
 #include "ux_toast.h"
 
 #include <orvane/controls/labels/ux_label.h>
+#include <orvane/look/style_manager.h>
 #include <orvane/qml/centring_p.h>
 #include <orvane/utils/pixel_font_p.h>
+#include <orvane/utils/screen_placement_p.h>
+#include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/style_state_p.h>
 #include <orvane/windows/tips/shared_tip_p.h>
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -97,6 +101,7 @@ void UxToast::SetUiParams(UiParams params)
     ui_params_.anchor = nullptr;
     ui_.text_label->setText(ui_params_.text);
     SetStateProperty(this, "uType", TypeWord(ui_params_.type));
+    FitText();
 }
 
 void UxToast::ShowToast(const UiParams& params)
@@ -162,11 +167,46 @@ void UxToast::WatchAnchor(QWidget* anchor)
     if (anchor_) anchor_->installEventFilter(this);
 }
 
+// One line as wide as the text, unless the body would then be wider than the screen:
+// then the text wraps within the screen's width and the toast grows in height.
+void UxToast::FitText()
+{
+    UxLabel* label = ui_.text_label;
+    const int line_height = StyleManager::GetInstance()->GetLineHeight(label->font().pixelSize(), false);
+    label->setWordWrap(false);
+    label->setMinimumWidth(0);
+    label->setMaximumWidth(QWIDGETSIZE_MAX);
+    label->setFixedHeight(line_height);
+    SettleLayouts(this);
+    const QRect available =
+        AvailableGeometryAt(anchor_ ? anchor_->mapToGlobal(anchor_->rect().center()) : geometry().center());
+    const QMargins shadow = GetShadowMargins();
+    // By the size hints: a hidden toast's children get their geometry only once shown.
+    const int excess = sizeHint().width() - shadow.left() - shadow.right() - available.width();
+    if (available.isEmpty() || excess <= 0) return;
+
+    const int text_width = std::max(1, label->sizeHint().width() - excess);
+    label->setWordWrap(true);
+    label->setFixedWidth(text_width);
+    // The label breaks its lines anywhere, even inside words.
+    const QFontMetrics metrics(label->font());
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, text_width, QWIDGETSIZE_MAX),
+                             static_cast<int>(label->alignment()) | Qt::TextWrapAnywhere, label->text());
+    const int lines = std::max(1, (needed.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing());
+    label->setFixedHeight(lines * line_height);
+    SettleLayouts(this);
+}
+
 void UxToast::AdjustPos()
 {
     if (!anchor_) return;
     const QRect anchor_rect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
-    move(CornerForCentre(anchor_rect.center(), size()).x(), anchor_rect.top() + ui_params_.top_offset);
+    const QPoint wanted(CornerForCentre(anchor_rect.center(), size()).x(),
+                        anchor_rect.top() + ui_params_.top_offset);
+    // Over its anchor there is no other side to go to: where the body would leave the
+    // screen, it is moved inside.
+    move(PlaceOnScreen(anchor_rect.center(), wanted, wanted, size(), GetShadowMargins()).pos);
 }
 
 }  // namespace orvane

@@ -22,6 +22,11 @@ class UxLabel;
 // anchor widget and `top_offset` pixels below the anchor's top edge. It stays fully
 // visible for `display_ms`, then fades out in 100 ms and hides.
 //
+// The toast's body stays on the anchor's screen: a text that would make it wider than
+// the screen's available area wraps within that width (broken anywhere, even inside
+// words) and the toast grows in height; a toast that would leave the screen, over an
+// anchor near an edge, is moved inside it.
+//
 // ShowToast() shows the toast transparent, lets the layout give it its size for two
 // event-loop turns, then places it and makes it opaque at once; a toast already on
 // screen starts over. While it stands over an anchor, hiding that anchor (or a window
@@ -76,6 +81,7 @@ private:
 
     void SetupUi();
     void WatchAnchor(QWidget* anchor);
+    void FitText();
     void AdjustPos();
 
     Form ui_;

@@ -20,8 +20,12 @@ class QWidget;
 // Placement, from the nub direction (the nub points at the owner): down places put the
 // tip above the owner, up places below it, left places to its right and right places to
 // its left; a centre place centres the tip on the owner, a near place puts the nub
-// across from the owner's centre. The tip is then kept on the owner's screen. Without
-// an owner the tip goes to the screen's top-left corner.
+// across from the owner's centre. The tip's body stays on the owner's screen: where the
+// side has no room it opens across the owner (below instead of above, left instead of
+// right), where a near place has none it takes the other near place, the nub flipped
+// to face the owner (and given back its direction once the tip hides), and where
+// neither has room it is moved inside the screen's available area. Without an owner
+// the tip goes to the top-left corner of the screen holding `pos`.
 //
 // The tooltip window is a tooltip-type window: showing it takes neither activation nor
 // focus from any window. It paints nothing of its own; only the tip shows.

@@ -2,6 +2,7 @@
 
 #include <orvane/controls/text/text_browser.h>
 #include <orvane/qml/centring_p.h>
+#include <orvane/utils/screen_placement_p.h>
 #include <orvane/utils/settle_layouts_p.h>
 
 #include <QApplication>
@@ -25,9 +26,6 @@ namespace {
 // showing it takes activation and focus from no window.
 constexpr Qt::WindowFlags kWindowFlags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
 constexpr double kFullOpacityHint = 255.0;
-// What the screen clamp moves the tip by when it sticks out on the right or the bottom.
-constexpr int kClampShiftX = 4;
-constexpr int kClampShiftY = 24;
 // Where RoundShadowFrameWithArrow draws a nub in a "near" place: this far from the
 // container's corner, and this long.
 constexpr int kNubCornerGap = 12;
@@ -37,6 +35,70 @@ constexpr int kSingleLineAllowance = 2;
 constexpr int kSingleLineHeight = 32;
 
 ToolTipPrivate* g_instance = nullptr;
+
+// The nub across the owner on the horizontal axis: a tip right of the owner goes to its
+// left, one above or below it extending right of the owner's centre extends left of it.
+RoundShadowFrameArrowDir MirroredX(RoundShadowFrameArrowDir dir)
+{
+    switch (dir) {
+        case ArrowDirLeftCenter:
+            return ArrowDirRightCenter;
+        case ArrowDirLeftTop:
+            return ArrowDirRightTop;
+        case ArrowDirLeftBottom:
+            return ArrowDirRightBottom;
+        case ArrowDirRightCenter:
+            return ArrowDirLeftCenter;
+        case ArrowDirRightTop:
+            return ArrowDirLeftTop;
+        case ArrowDirRightBottom:
+            return ArrowDirLeftBottom;
+        case ArrowDirUpLeft:
+            return ArrowDirUpRight;
+        case ArrowDirUpRight:
+            return ArrowDirUpLeft;
+        case ArrowDirDownLeft:
+            return ArrowDirDownRight;
+        case ArrowDirDownRight:
+            return ArrowDirDownLeft;
+        case ArrowDirUpCenter:
+        case ArrowDirDownCenter:
+            break;
+    }
+    return dir;
+}
+
+// The nub across the owner on the vertical axis: a tip below the owner goes above it,
+// one beside it extending below the owner's centre extends above it.
+RoundShadowFrameArrowDir MirroredY(RoundShadowFrameArrowDir dir)
+{
+    switch (dir) {
+        case ArrowDirUpCenter:
+            return ArrowDirDownCenter;
+        case ArrowDirUpLeft:
+            return ArrowDirDownLeft;
+        case ArrowDirUpRight:
+            return ArrowDirDownRight;
+        case ArrowDirDownCenter:
+            return ArrowDirUpCenter;
+        case ArrowDirDownLeft:
+            return ArrowDirUpLeft;
+        case ArrowDirDownRight:
+            return ArrowDirUpRight;
+        case ArrowDirLeftTop:
+            return ArrowDirLeftBottom;
+        case ArrowDirLeftBottom:
+            return ArrowDirLeftTop;
+        case ArrowDirRightTop:
+            return ArrowDirRightBottom;
+        case ArrowDirRightBottom:
+            return ArrowDirRightTop;
+        case ArrowDirLeftCenter:
+        case ArrowDirRightCenter:
+            break;
+    }
+    return dir;
+}
 
 }  // namespace
 
@@ -104,15 +166,13 @@ bool ToolTipPrivate::ShowToolTip(const QPoint& pos, RoundShadowFrameWithArrow* t
                                  RoundShadowFrameArrowDir dir)
 {
     if (!tip) return false;
-    const QScreen* screen = QGuiApplication::screenAt(pos);
-    if (!screen) screen = this->screen();
     if (isVisible()) {
         // The tip already showing, asked for again by its owner: its text may have
         // changed or the owner moved, so it is placed anew. Any other tip waits.
         if (tip != ShownTip() || !owner || owner != current_owner_) return false;
         current_dir_ = dir;
         SettleLayouts(this);
-        move(CalculatePos(screen, tip));
+        Place(pos, tip);
         return true;
     }
 
@@ -129,11 +189,41 @@ bool ToolTipPrivate::ShowToolTip(const QPoint& pos, RoundShadowFrameWithArrow* t
     current_dir_ = dir;
     if (owner) WatchOwner(owner);
 
-    move(CalculatePos(screen, tip));
+    Place(pos, tip);
     show();
     // Now with the size the window really has.
-    move(CalculatePos(screen, tip));
+    Place(pos, tip);
     return true;
+}
+
+void ToolTipPrivate::Place(const QPoint& pos, RoundShadowFrameWithArrow* tip)
+{
+    // The owner's screen, or without an owner the one holding `pos`, else the window's.
+    QPoint screen_point = current_owner_ ? current_owner_->mapToGlobal(current_owner_->rect().center()) : pos;
+    if (!QGuiApplication::screenAt(screen_point)) screen_point = screen()->geometry().center();
+    const Placement placed = CalculatePos(screen_point, tip);
+    move(placed.pos);
+    if (placed.nub != current_dir_) {
+        if (!flipped_nub_tip_) nub_before_flip_ = current_dir_;
+        flipped_nub_tip_ = tip;
+        tip->SetArrowDir(placed.nub);
+    } else if (flipped_nub_tip_ == tip) {
+        RestoreFlippedNub();
+    }
+    tip->update();
+}
+
+// The nub a tip was given, back once it no longer stands across its owner.
+void ToolTipPrivate::RestoreFlippedNub()
+{
+    if (flipped_nub_tip_) flipped_nub_tip_->SetArrowDir(nub_before_flip_);
+    flipped_nub_tip_ = nullptr;
+}
+
+void ToolTipPrivate::hideEvent(QHideEvent* event)
+{
+    RestoreFlippedNub();
+    QWidget::hideEvent(event);
 }
 
 int ToolTipPrivate::Margin() const
@@ -202,32 +292,33 @@ void ToolTipPrivate::enterEvent(QEvent*) {}
 
 void ToolTipPrivate::paintEvent(QPaintEvent*) {}
 
-QPoint ToolTipPrivate::CalculatePos(const QScreen* screen, const RoundShadowFrameWithArrow* tip) const
+ToolTipPrivate::Placement ToolTipPrivate::CalculatePos(const QPoint& screen_point,
+                                                       RoundShadowFrameWithArrow* tip) const
 {
-    const QRect screen_rect = screen ? screen->geometry() : QRect();
     qDebug() << "base_rect " << (current_owner_ ? current_owner_->rect() : QRect());
     qDebug() << "tooltip_size " << tip->size();
 
-    QPoint p = StartPoint(tip);
-    const QSize window_size = sizeHint();
-    const int w = window_size.width();
-    const int h = window_size.height();
-    const int screen_right = screen_rect.x() + screen_rect.width();
-    const int screen_bottom = screen_rect.y() + screen_rect.height();
-    if (p.x() + w > screen_right) p.rx() -= w + kClampShiftX;
-    if (p.y() + h > screen_bottom) p.ry() -= h + kClampShiftY;
-    if (p.y() < screen_rect.y()) p.setY(screen_rect.y());
-    if (p.x() + w > screen_right) p.setX(screen_right - w);
-    if (p.x() < screen_rect.x()) p.setX(screen_rect.x());
-    if (p.y() + h > screen_bottom) p.setY(screen_bottom - h);
-    return p;
+    // Where the nub's side has no room, the tip opens across the owner, and where a near
+    // place has none, it takes the other near place: the nub flips with it.
+    const RoundShadowFrameArrowDir across_x = MirroredX(current_dir_);
+    const RoundShadowFrameArrowDir across_y = MirroredY(current_dir_);
+    const QPoint start = StartPoint(tip, current_dir_);
+    const QPoint flipped(StartPoint(tip, across_x).x(), StartPoint(tip, across_y).y());
+    // Only the tip's body must be on the screen, not the window's margin and the shadow
+    // ring around it, so that the nub still touches the owner at the screen's edge.
+    const QMargins around = box_layout_->contentsMargins() + tip->GetShadowWidths();
+    const ScreenPlacement placed = PlaceOnScreen(screen_point, start, flipped, sizeHint(), around);
+    RoundShadowFrameArrowDir nub = current_dir_;
+    if (placed.flipped_x) nub = MirroredX(nub);
+    if (placed.flipped_y) nub = MirroredY(nub);
+    return {placed.pos, nub};
 }
 
 // Beside the owner, on the side the nub points to: above it for a nub at the bottom,
 // below it for one at the top, to its right for one on the left and to its left for one
 // on the right. Along that side a centre nub centres the tip on the owner, a near one
 // faces the owner's centre.
-QPoint ToolTipPrivate::StartPoint(const RoundShadowFrameWithArrow* tip) const
+QPoint ToolTipPrivate::StartPoint(const RoundShadowFrameWithArrow* tip, RoundShadowFrameArrowDir dir) const
 {
     if (!current_owner_) return QPoint(0, 0);
     const QPoint g = current_owner_->mapToGlobal(QPoint(0, 0));
@@ -249,7 +340,7 @@ QPoint ToolTipPrivate::StartPoint(const RoundShadowFrameWithArrow* tip) const
     const int left_of = g.x() - t.width();
     const int right_of = g.x() + o.width();
 
-    switch (current_dir_) {
+    switch (dir) {
         case ArrowDirLeftCenter:
             return {right_of, centred_y};
         case ArrowDirLeftTop:

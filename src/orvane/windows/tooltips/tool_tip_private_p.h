@@ -8,8 +8,8 @@
 #include <QWidget>
 
 class QEvent;
+class QHideEvent;
 class QPaintEvent;
-class QScreen;
 class QVBoxLayout;
 
 namespace orvane {
@@ -46,14 +46,23 @@ protected:
     // The window paints nothing of its own and ignores the pointer entering it.
     void enterEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     using Entry = QPair<QPointer<RoundShadowFrameWithArrow>, RoundShadowFrameArrowDir>;
 
     explicit ToolTipPrivate(QWidget* parent);
 
-    QPoint CalculatePos(const QScreen* screen, const RoundShadowFrameWithArrow* tip) const;
-    QPoint StartPoint(const RoundShadowFrameWithArrow* tip) const;
+    // Where the window goes, and the nub that then faces the owner.
+    struct Placement {
+        QPoint pos;
+        RoundShadowFrameArrowDir nub;
+    };
+
+    void Place(const QPoint& pos, RoundShadowFrameWithArrow* tip);
+    Placement CalculatePos(const QPoint& screen_point, RoundShadowFrameWithArrow* tip) const;
+    QPoint StartPoint(const RoundShadowFrameWithArrow* tip, RoundShadowFrameArrowDir dir) const;
+    void RestoreFlippedNub();
     RoundShadowFrameWithArrow* ShownTip() const;
     bool IsRegistered(const RoundShadowFrameWithArrow* tip) const;
     void WatchOwner(QWidget* owner);
@@ -70,6 +79,10 @@ private:
     // The owner of the tip on show, compared only: it may be gone.
     const QObject* shown_for_ = nullptr;
     RoundShadowFrameArrowDir current_dir_ = ArrowDirDownCenter;
+    // The tip whose nub was flipped to face its owner from across it, and the direction
+    // it was shown with.
+    QPointer<RoundShadowFrameWithArrow> flipped_nub_tip_;
+    RoundShadowFrameArrowDir nub_before_flip_ = ArrowDirDownCenter;
     // The one-line tips, each with the address of the owner it was made for.
     QHash<const QObject*, const QObject*> own_tips_;
 };

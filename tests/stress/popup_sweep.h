@@ -16,6 +16,10 @@
 
 #include <orvane/windows/frames/round_shadow_frame.h>
 #include <orvane/windows/frames/ux_shadow_frame.h>
+#include <orvane/windows/tips/arrow_tip.h>
+#include <orvane/windows/tips/ux_arrow_tip.h>
+
+#include <QLayout>
 
 namespace popup_sweep {
 
@@ -32,7 +36,8 @@ inline QRect GlobalRect(const QWidget* widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// The window less the transparent margin its shadow is drawn in: what the user sees.
+// The window less the transparent margin its shadow (or an arrow tip's caret) is drawn
+// in: what the user sees.
 inline QRect Body(QWidget* window)
 {
     const QRect frame = GlobalRect(window);
@@ -40,6 +45,9 @@ inline QRect Body(QWidget* window)
         return frame.marginsRemoved(round->GetShadowWidths());
     if (auto* themed = qobject_cast<orvane::UxShadowFrame*>(window))
         return frame.marginsRemoved(themed->GetShadowMargins());
+    const bool arrow_tip =
+        qobject_cast<orvane::ArrowTip*>(window) || qobject_cast<orvane::UxArrowTip*>(window);
+    if (arrow_tip && window->layout()) return frame.marginsRemoved(window->layout()->contentsMargins());
     return frame;
 }
 

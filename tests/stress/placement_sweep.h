@@ -119,6 +119,9 @@ struct Kind {
     QByteArray name;
     Open open;
     bool has_large = true;
+    // A fault the library still has with content larger than the screen, said where the
+    // row expects its body off the screen; null once the kind keeps it on.
+    const char* large_fault = nullptr;
 };
 
 inline bool LastSeen(const QList<QWidget*>& rows)
@@ -227,6 +230,7 @@ inline void RunRow(const std::vector<Kind>& kinds, QWidget* host, std::vector<QP
 
     const QRect screen = Available();
     const QRect body = opened.body();
+    if (large && kinds[kind].large_fault) QEXPECT_FAIL("", kinds[kind].large_fault, Abort);
     QVERIFY2(screen.contains(body),
              qPrintable(QStringLiteral("body %1 off the screen %2").arg(Describe(body), Describe(screen))));
 

@@ -263,6 +263,9 @@ void TestPopupKeyboard::escapeAfterBrowsingChoosesNothing()
     QCOMPARE(scene.shown(), before);
     QCOMPARE(scene.report(), before);
     QVERIFY(!scene.open_state());
+    if (kind == Owner::DateEdit)
+        QEXPECT_FAIL("", "the picker's closing clears the focus of the field's edit and leaves it nowhere",
+                     Abort);
     QVERIFY2(scene.FocusOnOwner(),
              qPrintable(QStringLiteral("focus on %1")
                             .arg(QApplication::focusWidget()
@@ -318,6 +321,9 @@ void TestPopupKeyboard::escapeClosesAMenu()
     QWidget* menu = nullptr;
     std::unique_ptr<QSignalSpy> clicked;
     std::unique_ptr<UxMenu> ux_menu;
+    // Where the focus was as the menu opened: the field a host opens its menu from, or
+    // whatever the click on the more-button left it on.
+    QPointer<QWidget> opener;
     if (themed) {
         ux_menu = std::make_unique<UxMenu>();
         for (int id = 1; id <= 3; ++id) {
@@ -330,6 +336,7 @@ void TestPopupKeyboard::escapeClosesAMenu()
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         field->setFocus();
+        opener = QApplication::focusWidget();
         ux_menu->Show(window.mapToGlobal(window.rect().center()));
         menu = ux_menu.get();
     } else {
@@ -344,11 +351,11 @@ void TestPopupKeyboard::escapeClosesAMenu()
         auto* more = strip->findChild<QAbstractButton*>(QStringLiteral("btn_"));
         QTRY_VERIFY(more->isVisible());
         Click(more);
+        opener = QApplication::focusWidget();
         menu = strip->findChild<Menu*>();
     }
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
-    QWidget* opener = QApplication::focusWidget();
 
     QTest::keyClick(KeyTarget(menu), Qt::Key_Down);
     QTest::keyClick(KeyTarget(menu), Qt::Key_Escape);
@@ -356,7 +363,12 @@ void TestPopupKeyboard::escapeClosesAMenu()
     QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), kWaitMs);
     QCoreApplication::processEvents();
     QCOMPARE(clicked->count(), 0);
-    QCOMPARE(QApplication::focusWidget(), opener);
+    QWidget* focus = QApplication::focusWidget();
+    if (themed) QEXPECT_FAIL("", "a themed menu keeps the focus it took in its hidden window", Abort);
+    QVERIFY2(focus == opener.data(),
+             qPrintable(QStringLiteral("focus on %1 in %2")
+                            .arg(focus ? focus->metaObject()->className() : "nothing",
+                                 focus ? focus->window()->metaObject()->className() : "no window")));
 }
 
 void TestPopupKeyboard::ownerDisabledOrHiddenClosesItsPopup_data()

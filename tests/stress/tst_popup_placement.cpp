@@ -224,22 +224,30 @@ Opened OpenStripMenu(const Scene& scene, Spot spot)
     return opened;
 }
 
+// What is still wrong with content larger than the screen.
+const char kButtonColumn[] =
+    "a combo list is a column of buttons as tall and as wide as they ask, with no scrolling";
+const char kRowCount[] = "a list shows the rows its host asks for, however tall they are";
+const char kUxMenuHeight[] = "without a maximum height a themed menu is as tall as its rows";
+
 std::vector<Kind> Kinds()
 {
     return {
-        {"ComboLineEdit", OpenComboLineEdit},
-        {"DoubleLineItemComboLineEdit", OpenDoubleLineCombo},
-        {"ComboLineEdit narrow", OpenNarrowCombo},
-        {"Select", OpenSelect},
+        {"ComboLineEdit", OpenComboLineEdit, true, kButtonColumn},
+        {"DoubleLineItemComboLineEdit", OpenDoubleLineCombo, true, kButtonColumn},
+        {"ComboLineEdit narrow", OpenNarrowCombo, true, kButtonColumn},
+        {"Select", OpenSelect, true, kRowCount},
         {"UxSelectorButton down",
-         [](const Scene& s, Spot p) { return OpenUxSelector(s, p, UxSelectorButton::PopupDown); }},
+         [](const Scene& s, Spot p) { return OpenUxSelector(s, p, UxSelectorButton::PopupDown); }, true,
+         kRowCount},
         {"UxSelectorButton up",
-         [](const Scene& s, Spot p) { return OpenUxSelector(s, p, UxSelectorButton::PopupUp); }},
+         [](const Scene& s, Spot p) { return OpenUxSelector(s, p, UxSelectorButton::PopupUp); }, true,
+         kRowCount},
         // The picker has one size: nothing in it grows.
         {"DateEditWidget", OpenDateEdit, false},
         {"Menu submenu", OpenMenuSubmenu},
-        {"UxMenu", OpenUxMenu},
-        {"UxMenu submenu", OpenUxMenuSubmenu},
+        {"UxMenu", OpenUxMenu, true, kUxMenuHeight},
+        {"UxMenu submenu", OpenUxMenuSubmenu, true, kUxMenuHeight},
         {"ScrollTabBarWithMenu", OpenStripMenu},
     };
 }

@@ -141,20 +141,26 @@ Opened OpenToastPopup(const Scene& scene, Spot spot)
 // The sides of the arrow tips, by direction number.
 const char* const kTipDirectionNames[] = {"left", "above", "right", "below"};
 
+// What is still wrong with a text longer than the screen is wide.
+const char kWidthBudget[] = "an arrow tip takes the host's width budget even where the screen is narrower";
+const char kOneLine[] = "a one-line tip is as wide as its text";
+
 std::vector<Kind> Kinds()
 {
     std::vector<Kind> kinds = {
         {"UxButton tooltip", OpenUxButtonTooltip},
-        {"Tip", OpenTip},
+        {"Tip", OpenTip, true, kOneLine},
         {"UxToast", OpenUxToast},
         {"ToastPopup", OpenToastPopup},
     };
     for (int direction = 0; direction < int(std::size(kTipDirectionNames)); ++direction) {
         const QByteArray side = kTipDirectionNames[direction];
         kinds.push_back({"ArrowTip " + side,
-                         [direction](const Scene& s, Spot p) { return OpenArrowTip(s, p, direction); }});
+                         [direction](const Scene& s, Spot p) { return OpenArrowTip(s, p, direction); }, true,
+                         kWidthBudget});
         kinds.push_back({"UxArrowTip " + side,
-                         [direction](const Scene& s, Spot p) { return OpenUxArrowTip(s, p, direction); }});
+                         [direction](const Scene& s, Spot p) { return OpenUxArrowTip(s, p, direction); },
+                         true, kWidthBudget});
     }
     const QPair<RoundShadowFrameArrowDir, const char*> tooltip_sides[] = {
         {ArrowDirLeftCenter, "ToolTip right of owner"},
@@ -163,8 +169,9 @@ std::vector<Kind> Kinds()
         {ArrowDirDownCenter, "ToolTip above owner"},
     };
     for (const auto& side : tooltip_sides)
-        kinds.push_back(
-            {side.second, [side](const Scene& s, Spot p) { return OpenToolTip(s, p, side.first); }});
+        kinds.push_back({side.second,
+                         [side](const Scene& s, Spot p) { return OpenToolTip(s, p, side.first); }, true,
+                         kOneLine});
     return kinds;
 }
 

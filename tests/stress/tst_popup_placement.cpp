@@ -228,7 +228,6 @@ Opened OpenStripMenu(const Scene& scene, Spot spot)
 const char kButtonColumn[] =
     "a combo list is a column of buttons as tall and as wide as they ask, with no scrolling";
 const char kRowCount[] = "a list shows the rows its host asks for, however tall they are";
-const char kUxMenuHeight[] = "without a maximum height a themed menu is as tall as its rows";
 
 std::vector<Kind> Kinds()
 {
@@ -246,8 +245,8 @@ std::vector<Kind> Kinds()
         // The picker has one size: nothing in it grows.
         {"DateEditWidget", OpenDateEdit, false},
         {"Menu submenu", OpenMenuSubmenu},
-        {"UxMenu", OpenUxMenu, true, kUxMenuHeight},
-        {"UxMenu submenu", OpenUxMenuSubmenu, true, kUxMenuHeight},
+        {"UxMenu", OpenUxMenu},
+        {"UxMenu submenu", OpenUxMenuSubmenu},
         {"ScrollTabBarWithMenu", OpenStripMenu},
     };
 }

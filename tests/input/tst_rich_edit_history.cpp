@@ -157,7 +157,7 @@ void RichEditHistoryTest::keysUndoAndRedoOneStepEach_data()
         {"mention", Step::Mention, -1},
         {"emoticon", Step::Emoticon, -1},
         {"picture file", Step::PictureFile, -1},
-        {"reply block", Step::ReplyBlock, 1},
+        {"reply block", Step::ReplyBlock, -1},
         {"paste with links", Step::PasteWithLinks, 10},
         {"drop", Step::DropText, 3},
         {"content list", Step::ContentList, 2},
@@ -165,11 +165,14 @@ void RichEditHistoryTest::keysUndoAndRedoOneStepEach_data()
     for (const Row& row : rows) {
         const QString draft = row.step == Step::MentionReplacingTypedAt ? typed_at : QStringLiteral("ab ");
         QTest::addRow("%s below the limit", row.name) << row.step << draft << kRoomy << true;
-        QTest::addRow("%s at the full limit", row.name)
-            << row.step << draft << 0 << (row.step == Step::ReplyBlock);
+        QTest::addRow("%s at the full limit", row.name) << row.step << draft << 0 << false;
         if (row.partial_room > 0)
             QTest::addRow("%s over the limit", row.name) << row.step << draft << row.partial_room << true;
     }
+    // The block and its paragraph break take two positions: with one left, the block
+    // would push the end of the draft out.
+    QTest::newRow("reply block with one position left")
+        << Step::ReplyBlock << QStringLiteral("ab ") << 1 << false;
 }
 
 void RichEditHistoryTest::keysUndoAndRedoOneStepEach()

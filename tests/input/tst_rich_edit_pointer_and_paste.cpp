@@ -77,6 +77,7 @@ private slots:
     void clickedLinks();
     void menuCopiesTheSelectionOfItsOpening();
     void pastedUrls();
+    void filesPastedIntoAFullEditorReachTheHost();
     void pastedTextKeepsItsLinks();
     void pastedImageDataAndText();
     void picturesSurviveCutAndPasteWithinTheEditor();
@@ -355,6 +356,25 @@ void RichEditPointerAndPasteTest::pastedUrls()
     QCOMPARE(editor_->toPlainText(), QString(kObject));
     QTRY_COMPARE(sent.count(), 1);
     QCOMPARE(sent.first().at(0).value<QList<QUrl>>(), QList<QUrl>({QUrl::fromLocalFile(document), remote}));
+}
+
+void RichEditPointerAndPasteTest::filesPastedIntoAFullEditorReachTheHost()
+{
+    // No room for a picture, but the host still gets the files, as from any other editor.
+    const QString document = WriteFile(files_.filePath("report.pdf"), "%PDF");
+    editor_->SetMaxLength(3);
+    editor_->setFocus();
+    QTRY_VERIFY(editor_->hasFocus());
+    for (const char letter : {'a', 'b', 'c'}) QTest::keyClick(window_->windowHandle(), letter);
+    QCOMPARE(editor_->toPlainText(), QStringLiteral("abc"));
+    QSignalSpy sent(editor_.data(), &RichEdit::SignalSendFiles);
+
+    PutUrlsOnClipboard({QUrl::fromLocalFile(document)});
+    QTest::keyClick(window_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+
+    QTRY_COMPARE(sent.count(), 1);
+    QCOMPARE(sent.first().at(0).value<QList<QUrl>>(), QList<QUrl>{QUrl::fromLocalFile(document)});
+    QCOMPARE(editor_->toPlainText(), QStringLiteral("abc"));
 }
 
 void RichEditPointerAndPasteTest::pastedTextKeepsItsLinks()

@@ -186,6 +186,7 @@ private slots:
 
     // UxSelectorButton
     void rowsAtDefaultFontSize();
+    void rowsFollowTheFontSizeType();
     void itemsKeepTheirOrder();
     void popupPlacement_data();
     void popupPlacement();
@@ -238,6 +239,8 @@ void TestSelectors::cleanup()
     StyleManager::GetInstance()->SetColorTypes(StyleManager::BaseColorBCNB, StyleManager::NeutralColorLight);
     SkinManager::GetInstance()->SetSkinType(SkinManager::BaseColorPB, SkinManager::NeutralColorLight);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    StyleManager::GetInstance()->SetFontSizeType(StyleManager::FontSizeNormal);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 void TestSelectors::rowsAtDefaultFontSize()
@@ -257,6 +260,23 @@ void TestSelectors::rowsAtDefaultFontSize()
             index.data(UxListViewItemDelegate::kIcon2ParamsSelectedRole).value<orvane::IconParams>();
         QCOMPARE(selected_mark.path, QStringLiteral(":/components_images/check.svg"));
         QCOMPARE(selected_mark.opacity, 1.0);
+    }
+}
+
+// Made aware, the list's rows take the font and mark of each new font-size type, as the
+// button itself does.
+void TestSelectors::rowsFollowTheFontSizeType()
+{
+    UxSelectorButton selector;
+    selector.SetItemList(kFruit);
+    selector.SetFontSizeTypeChangeAware(true);
+    StyleManager::GetInstance()->SetFontSizeType(StyleManager::FontSizeLargest);
+    const QAbstractItemModel* model = selector.GetListViewPopup()->GetModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        QTRY_COMPARE(index.data(Qt::FontRole).value<QFont>().pixelSize(), 17);
+        QCOMPARE(index.data(UxListViewItemDelegate::kIcon2ParamsRole).value<orvane::IconParams>().size,
+                 QSize(24, 24));
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCursor>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -94,15 +96,15 @@ void Paste(QTextEdit* edit, QMimeData* mime)
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-void Drop(QTextEdit* edit, QMimeData* mime)
+void Drop(QTextEdit* edit, QMimeData* mime, const QPoint& at = kDropPos)
 {
     QScopedPointer<QMimeData> owned(mime);
     QWidget* viewport = edit->viewport();
-    QDragEnterEvent enter(kDropPos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(kDropPos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &move);
-    QDropEvent drop(kDropPos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &drop);
 }
 
@@ -142,7 +144,7 @@ Q_DECLARE_METATYPE(MimeMaker)
 
 namespace {
 
-enum class EditStep { Typing, LineBreak, Paste, Drop };
+enum class EditStep { Typing, InputMethod, LineBreak, Paste, Drop };
 
 // One step as a user takes it; a drop lands at the end of the text.
 void DoStep(QTextEdit* edit, EditStep step)
@@ -151,6 +153,13 @@ void DoStep(QTextEdit* edit, EditStep step)
         case EditStep::Typing:
             QTest::keyClicks(edit, QStringLiteral("hello"));
             break;
+        case EditStep::InputMethod: {
+            // A composed word, committed at once.
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("hello"));
+            QCoreApplication::sendEvent(edit, &commit);
+            break;
+        }
         case EditStep::LineBreak:
             QTest::keyClick(edit, Qt::Key_Return);
             break;
@@ -176,6 +185,32 @@ void DoStep(QTextEdit* edit, EditStep step)
     }
 }
 
+// Counts the presses of one key chord that reach the object it watches, and takes them
+// when asked, as a host's own key handling does.
+class ChordCounter : public QObject {
+public:
+    ChordCounter(int key, Qt::KeyboardModifiers modifiers, bool take)
+        : key_(key), modifiers_(modifiers), take_(take)
+    {
+    }
+
+    int count = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != key_ || key->modifiers() != modifiers_) return false;
+        ++count;
+        return take_;
+    }
+
+private:
+    int key_;
+    Qt::KeyboardModifiers modifiers_;
+    bool take_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(EditStep)
@@ -191,6 +226,8 @@ private slots:
     void switchesOffInsertAsAnyTextEdit();
     void insertFileHandsContentToTheHost_data();
     void insertFileHandsContentToTheHost();
+    void fullFrameStillHandsContentToTheHost_data();
+    void fullFrameStillHandsContentToTheHost();
     void shownScreenshotsAreNumberedAcrossEdits();
 
     void frameForm();
@@ -207,6 +244,8 @@ private slots:
     void undoGivesBackEachStep();
     void undoReachesTheStateBeforeTheOverflow_data();
     void undoReachesTheStateBeforeTheOverflow();
+    void keysAtTheFullLimitStillReachTheHost_data();
+    void keysAtTheFullLimitStillReachTheHost();
 
 private:
     // The edit of `kind` shown in the window, with `limit` (below 0: none of its own).
@@ -343,6 +382,47 @@ void TextEditsTest::insertFileHandsContentToTheHost()
     if (!files.isEmpty()) QCOMPARE(file_spy.at(0).at(0).toStringList(), files);
     QCOMPARE(edit->toPlainText(), inserted);
     QVERIFY(ImageNames(edit->document()).isEmpty());
+}
+
+void TextEditsTest::fullFrameStillHandsContentToTheHost_data()
+{
+    QTest::addColumn<MimeMaker>("make");
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<int>("screenshots");
+    QTest::addColumn<int>("files");
+
+    QTest::newRow("pasted image") << MimeMaker(ImageMime) << false << 1 << 0;
+    QTest::newRow("dropped image") << MimeMaker(ImageMime) << true << 1 << 0;
+    QTest::newRow("pasted files") << MimeMaker(TwoFilesMime) << false << 0 << 1;
+    QTest::newRow("dropped files") << MimeMaker(TwoFilesMime) << true << 0 << 1;
+}
+
+void TextEditsTest::fullFrameStillHandsContentToTheHost()
+{
+    QFETCH(MimeMaker, make);
+    QFETCH(bool, drop);
+    QFETCH(int, screenshots);
+    QFETCH(int, files);
+
+    // None of it goes into the text, so a full text keeps none of it from the host.
+    frame_->SetMaxLength(5);
+    UxTextEdit* edit = frame_->GetTextEdit();
+    edit->SetInsertFileEnable(true);
+    edit->setPlainText(QStringLiteral("abcde"));
+    edit->moveCursor(QTextCursor::End);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QSignalSpy file_spy(edit, &UxTextEdit::insertFiles);
+    QSignalSpy screenshot_spy(edit, &UxTextEdit::insertScreenshot);
+
+    if (drop)
+        Drop(edit, make(), edit->cursorRect().center() + QPoint(20, 0));
+    else
+        Paste(edit, make());
+
+    QCOMPARE(screenshot_spy.count(), screenshots);
+    QCOMPARE(file_spy.count(), files);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("abcde"));
 }
 
 void TextEditsTest::shownScreenshotsAreNumberedAcrossEdits()
@@ -569,6 +649,7 @@ void TextEditsTest::undoGivesBackEachStep_data()
     QTest::addColumn<bool>("changes");
 
     const QPair<const char*, EditStep> steps[] = {{"typing", EditStep::Typing},
+                                                  {"input method", EditStep::InputMethod},
                                                   {"line break", EditStep::LineBreak},
                                                   {"paste", EditStep::Paste},
                                                   {"drop", EditStep::Drop}};
@@ -657,6 +738,42 @@ void TextEditsTest::undoReachesTheStateBeforeTheOverflow()
         QCOMPARE(edit->toPlainText(), text);
     }
     QVERIFY(!edit->document()->isRedoAvailable());
+}
+
+void TextEditsTest::keysAtTheFullLimitStillReachTheHost_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("caret");
+    for (const char* kind : {"text edit", "frame"}) {
+        QTest::addRow("%s, caret at the end", kind) << kind << 5;
+        QTest::addRow("%s, caret inside", kind) << kind << 2;
+    }
+}
+
+void TextEditsTest::keysAtTheFullLimitStillReachTheHost()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, caret);
+
+    QTextEdit* edit = ShowEdit(kind, 5);
+    edit->setPlainText(QStringLiteral("abcde"));
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(caret);
+    edit->setTextCursor(cursor);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    // The host sends on Return with a filter of its own on the edit, and the window acts
+    // on Ctrl+Return, which Qt's edits leave to their parents.
+    ChordCounter send(Qt::Key_Return, Qt::NoModifier, true);
+    edit->installEventFilter(&send);
+    ChordCounter window_chord(Qt::Key_Return, Qt::ControlModifier, false);
+    window_->installEventFilter(&window_chord);
+
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(send.count, 1);
+    QCOMPARE(window_chord.count, 1);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("abcde"));
 }
 
 QTEST_MAIN(TextEditsTest)

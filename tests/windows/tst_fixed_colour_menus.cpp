@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QShortcut>
 #include <QSignalSpy>
 
 using orvane::Label;
@@ -116,6 +117,7 @@ private slots:
     void shownAgainLandsAsAFreshShow_data();
     void shownAgainLandsAsAFreshShow();
     void submenuOpensBesideItsRowAndHidesWhenLeft();
+    void submenuShownByTheHostFollowsItsRow();
     void submenuRowReportsThroughBothMenus();
     void outsidePressRules();
     void itemSettersChangeTheFirstMatch();
@@ -359,6 +361,24 @@ void TestFixedColourMenus::submenuOpensBesideItsRowAndHidesWhenLeft()
     MoveTo(&f.host, kHostGeometry.center());
     MoveTo(&f.host, kHostGeometry.center() + QPoint(1, 0));
     QTRY_VERIFY(!f.submenu->isVisible());
+}
+
+// Shown by the host, not by the pointer over its row: the row keeps it as its own,
+// highlighted while the pointer is in it and hidden once the pointer is over neither.
+void TestFixedColourMenus::submenuShownByTheHostFollowsItsRow()
+{
+    MenuFixture f;
+    QVERIFY(f.Exposed());
+    f.submenu->move(f.parent_row->mapToGlobal(QPoint(f.parent_row->width(), 0)));
+    f.submenu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.submenu));
+
+    MoveTo(f.submenu, CentreOf(f.sub_row));
+    QTRY_COMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("true"));
+    MoveTo(f.menu.get(), CentreOf(f.plain));
+    MoveTo(f.menu.get(), CentreOf(f.plain) + QPoint(1, 0));
+    QTRY_VERIFY(!f.submenu->isVisible());
+    QCOMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("false"));
 }
 
 void TestFixedColourMenus::submenuRowReportsThroughBothMenus()
@@ -752,10 +772,12 @@ void TestFixedColourMenus::escapeClosesTheMenuAndItsSubmenus_data()
     QTest::addColumn<bool>("submenu_open");
     QTest::addColumn<bool>("slot_deletes");
     QTest::addColumn<bool>("host_has_keyboard");
-    QTest::newRow("the menu") << false << false << false;
-    QTest::newRow("with its submenu open") << true << false << false;
-    QTest::newRow("the host window has the keyboard") << true << false << true;
-    QTest::newRow("a slot of the close deletes the menu") << true << true << false;
+    QTest::addColumn<bool>("host_shortcut");  // the host window has an Escape shortcut
+    QTest::newRow("the menu") << false << false << false << false;
+    QTest::newRow("with its submenu open") << true << false << false << false;
+    QTest::newRow("the host window has the keyboard") << true << false << true << false;
+    QTest::newRow("the host window has the keyboard and an Escape shortcut") << true << false << true << true;
+    QTest::newRow("a slot of the close deletes the menu") << true << true << false << false;
 }
 
 void TestFixedColourMenus::escapeClosesTheMenuAndItsSubmenus()
@@ -763,11 +785,14 @@ void TestFixedColourMenus::escapeClosesTheMenuAndItsSubmenus()
     QFETCH(bool, submenu_open);
     QFETCH(bool, slot_deletes);
     QFETCH(bool, host_has_keyboard);
+    QFETCH(bool, host_shortcut);
     MenuFixture f;
     QVERIFY(f.Exposed());
     if (submenu_open) QVERIFY(f.OpenSubmenu());
     if (host_has_keyboard) QVERIFY(Activate(&f.host));
     EscapeCounter host_escapes(&f.host);
+    QShortcut host_escape(host_shortcut ? QKeySequence(Qt::Key_Escape) : QKeySequence(), &f.host);
+    QSignalSpy host_shortcuts(&host_escape, &QShortcut::activated);
     QSignalSpy closed(f.menu.get(), &Menu::SignalWillClose);
     QSignalSpy sub_closed(f.submenu, &Menu::SignalWillClose);
     QSignalSpy reported(f.menu.get(), &Menu::MenuItemClicked);
@@ -781,6 +806,7 @@ void TestFixedColourMenus::escapeClosesTheMenuAndItsSubmenus()
     QCOMPARE(sub_closed.count(), submenu_open ? 1 : 0);
     QCOMPARE(reported.count() + sub_reported.count(), 0);
     QCOMPARE(host_escapes.count, 0);  // taken by the menu
+    QCOMPARE(host_shortcuts.count(), 0);
     if (slot_deletes) {
         QTRY_VERIFY(!menu);
         return;

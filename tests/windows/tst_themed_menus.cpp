@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalSpy>
 
 using orvane::StyleManager;
@@ -92,6 +93,7 @@ private slots:
     void uxSubmenuPlacement();
     void uxSubmenuShownAgainLandsAsAFreshShow();
     void uxSubmenuRowReportsThroughBothMenus();
+    void uxSubmenuShownByTheHostFollowsItsRow();
     void uxOutsidePressHides();
     void uxHiddenSubmenuKeepsNothingOpen();
     void uxIdSettersChangeTheFirstMatch();
@@ -522,6 +524,25 @@ void TestThemedMenus::uxSubmenuRowReportsThroughBothMenus()
     QVERIFY(!f.menu->isVisible());
 }
 
+// Shown by the host, not by the pointer over its row: the row keeps it as its own,
+// highlighted while the pointer is in it and hidden once the pointer is over neither.
+void TestThemedMenus::uxSubmenuShownByTheHostFollowsItsRow()
+{
+    UxMenuFixture f;
+    QVERIFY(f.ShowAt(QPoint(60, 60)));
+    QTRY_VERIFY(Placed(f.menu.get()));
+    f.submenu->Show(f.parent_row->mapToGlobal(QPoint(f.parent_row->width(), 0)));
+    QTRY_VERIFY(Placed(f.submenu));
+    QVERIFY(QTest::qWaitForWindowExposed(f.submenu));
+
+    MoveTo(f.submenu, CentreOf(f.sub_first));
+    QTRY_COMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("true"));
+    MoveTo(f.menu.get(), CentreOf(f.first));
+    MoveTo(f.menu.get(), CentreOf(f.first) + QPoint(1, 0));
+    QTRY_VERIFY(!f.submenu->isVisible());
+    QCOMPARE(f.parent_row->property("uHover").toString(), QStringLiteral("false"));
+}
+
 void TestThemedMenus::uxOutsidePressHides()
 {
     UxMenuFixture f;
@@ -698,17 +719,22 @@ void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus_data()
 {
     QTest::addColumn<bool>("submenu_open");
     QTest::addColumn<bool>("host_has_keyboard");
-    QTest::newRow("the menu") << false << false;
-    QTest::newRow("with its submenu open") << true << false;
-    QTest::newRow("the host window has the keyboard") << true << true;
+    QTest::addColumn<bool>("host_shortcut");  // the host window has an Escape shortcut
+    QTest::newRow("the menu") << false << false << false;
+    QTest::newRow("with its submenu open") << true << false << false;
+    QTest::newRow("the host window has the keyboard") << true << true << false;
+    QTest::newRow("the host window has the keyboard and an Escape shortcut") << true << true << true;
 }
 
 void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus()
 {
     QFETCH(bool, submenu_open);
     QFETCH(bool, host_has_keyboard);
+    QFETCH(bool, host_shortcut);
     UxMenuFixture f;
     EscapeCounter host_escapes(&f.host);
+    QShortcut host_escape(host_shortcut ? QKeySequence(Qt::Key_Escape) : QKeySequence(), &f.host);
+    QSignalSpy host_shortcuts(&host_escape, &QShortcut::activated);
     if (submenu_open) {
         QVERIFY(OpenSubmenuAt(f, QPoint(60, 60)));
     } else {
@@ -728,6 +754,7 @@ void TestThemedMenus::uxEscapeHidesTheMenuAndItsSubmenus()
     QTest::qWait(0);
     QCOMPARE(closed.count() + sub_closed.count() + reported.count() + sub_reported.count(), 0);
     QCOMPARE(host_escapes.count, 0);  // taken by the menu
+    QCOMPARE(host_shortcuts.count(), 0);
     QVERIFY(f.ShowAt(QPoint(60, 60)));
     QTRY_VERIFY(Placed(f.menu.get()));
 }

@@ -187,6 +187,8 @@ private slots:
     void toastPopupInitializedToastEndsWithItsParent();
     void toastPopupStaysOnTheScreen_data();
     void toastPopupStaysOnTheScreen();
+    void toastPopupLongMessageFitsTheFontOfItsType();
+    void toastPopupLongRichMessageWraps();
 
     void toastWindowForm();
     void toastWindowSizesToItsText_data();
@@ -259,6 +261,8 @@ void TestToasts::uxToastShowsTransparentThenCentredOnTheAnchor()
     QTRY_COMPARE(toast->windowOpacity(), 1.0);
     // The anchor's centre x is 299; the top is 10 below the anchor's.
     QCOMPARE(toast->pos(), QPoint(299 - toast->width() / 2, 110));
+    // A message of one line keeps the text label's own height.
+    QCOMPARE(UxToastLabel(toast, "text_label_")->height(), 40);
 
     // A longer text while it shows: the toast grows and stays centred.
     const int narrow = toast->width();
@@ -614,6 +618,50 @@ void TestToasts::toastPopupStaysOnTheScreen()
     fresh.Show();
     QCOMPARE(again, fresh.geometry());
     QVERIFY2(Available().contains(body_of()), qPrintable(Describe(body_of())));
+}
+
+// A host sheet gives each toast type its own font: a long message is broken into lines
+// for the font it is shown in.
+void TestToasts::toastPopupLongMessageFitsTheFontOfItsType()
+{
+    const auto window = ShownWindow(kAnchorGeometry);
+    QVERIFY(window);
+    ToastPopup toast;
+    toast.setStyleSheet(QStringLiteral("*[uToastType=\"kError\"] QLabel#text_label_ { font-size: 30px; }"));
+    ToastPopup::Params params = PopupParams(window.get(), LongMessage(true));
+    params.type = ToastPopup::ToastError;
+    toast.SetParams(params);
+    toast.Show();
+    auto* label = toast.findChild<QLabel*>(QStringLiteral("text_label_"));
+    QCOMPARE(label->font().pixelSize(), 30);
+    QVERIFY2(label->sizeHint().width() <= label->width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(label->sizeHint().width()).arg(label->width())));
+    QVERIFY(label->sizeHint().height() <= label->height());
+}
+
+// Markup takes no line breaks of its own: a long rich message wraps between its words
+// and keeps its text.
+void TestToasts::toastPopupLongRichMessageWraps()
+{
+    const auto window = ShownWindow(kAnchorGeometry);
+    QVERIFY(window);
+    ToastPopup toast;
+    const QString text = QStringLiteral("<b>Note:</b> ") + LongMessage(true);
+    toast.SetParams(PopupParams(window.get(), text));
+    toast.Show();
+    const QRect body = toast.geometry().marginsRemoved(toast.GetShadowWidths());
+    QVERIFY2(Available().contains(body), qPrintable(Describe(body)));
+    auto* label = toast.findChild<QLabel*>(QStringLiteral("text_label_"));
+    QCOMPARE(label->text(), text);
+    QVERIFY2(label->sizeHint().width() <= label->width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(label->sizeHint().width()).arg(label->width())));
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+
+    // A short plain message after it: one line again, at the form's height.
+    toast.SetParams(PopupParams(window.get(), QStringLiteral("short")));
+    toast.Show();
+    QVERIFY(!label->wordWrap());
+    QCOMPARE(label->parentWidget()->height(), 42);
 }
 
 void TestToasts::toastWindowForm()

@@ -41,8 +41,10 @@ bool CutTextToLength(QTextEdit* edit, int max_length, CutUndo undo)
 
 bool KeyInsertsText(const QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->matches(QKeySequence::Paste))
+    // Only the chords Qt's editors break a line on: they leave the others (Ctrl+Return)
+    // to the parent widgets.
+    if (event->matches(QKeySequence::InsertParagraphSeparator) ||
+        event->matches(QKeySequence::InsertLineSeparator) || event->matches(QKeySequence::Paste))
         return true;
     const QString text = event->text();
     if (text.isEmpty()) return false;

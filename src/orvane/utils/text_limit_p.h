@@ -56,6 +56,14 @@ LimitFit FitUnderLimit(const QTextEdit* edit, int max_length, const QEvent* even
 template <typename Deliver>
 void InOneEdit(QTextEdit* edit, Deliver deliver);
 
+// Hands a key or input method event that meets the limit as `fit` says to `deliver`, the
+// edit's own handling (called with the event to deliver): as it is when it fits; in one
+// edit with the cut it brings when it goes past; and, when nothing of it fits, not at all
+// (an input method's composition still ends without its text). The event is accepted
+// then.
+template <typename Deliver>
+void DeliverUnderLimit(QTextEdit* edit, LimitFit fit, QEvent* event, Deliver deliver);
+
 // A validator for QLineEdit's maximum length, which cuts what goes in at the limit without
 // regard for pairs of surrogates: a pair that the limit would split goes as a whole, so
 // the field never holds half a character.
@@ -77,6 +85,26 @@ void InOneEdit(QTextEdit* edit, Deliver deliver)
     cursor.beginEditBlock();
     deliver();
     cursor.endEditBlock();
+}
+
+template <typename Deliver>
+void DeliverUnderLimit(QTextEdit* edit, LimitFit fit, QEvent* event, Deliver deliver)
+{
+    switch (fit) {
+        case LimitFit::Fits:
+            deliver(event);
+            return;
+        case LimitFit::Overflows:
+            InOneEdit(edit, [&deliver, event]() { deliver(event); });
+            return;
+        case LimitFit::NothingFits:
+            if (event->type() == QEvent::InputMethod) {
+                QInputMethodEvent ended = WithoutCommit(static_cast<QInputMethodEvent*>(event));
+                deliver(&ended);
+            }
+            event->accept();
+            return;
+    }
 }
 
 }  // namespace orvane

@@ -27,7 +27,9 @@ namespace orvane {
 //
 // Tooltip: with a tooltip text set, resting the pointer on the button for the delay
 // (300 ms unless changed) shows the text in the shared UxArrowTip, centred above the
-// button and 10 pixels away. Leaving or pressing the button hides that shared tip,
+// button and 10 pixels away; where the screen has no room above (a toolbar at the top of
+// the screen), the tip opens below the button, and one that would stick out sideways is
+// moved onto the screen. Leaving or pressing the button hides that shared tip,
 // whoever it shows for; a button without tooltip text never touches it. The QWidget
 // tooltip is not used.
 //

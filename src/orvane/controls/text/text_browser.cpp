@@ -79,36 +79,20 @@ TextBrowser::TextBrowser(QWidget* parent) : QTextBrowser(parent)
 
 void TextBrowser::keyPressEvent(QKeyEvent* event)
 {
-    switch (FitUnderLimit(this, qMax(0, max_length_), event)) {
-        case LimitFit::Fits:
-            QTextBrowser::keyPressEvent(event);
-            return;
-        case LimitFit::Overflows:
-            // The key and the cut it brings: one undo step.
-            InOneEdit(this, [this, event]() { QTextBrowser::keyPressEvent(event); });
-            return;
-        case LimitFit::NothingFits:
-            event->accept();
-            return;
-    }
+    // A paste is weighed against the limit where its data goes in, insertFromMimeData(),
+    // which may take it otherwise than as text (files handed to the host).
+    const LimitFit fit = event->matches(QKeySequence::Paste)
+                             ? LimitFit::Fits
+                             : FitUnderLimit(this, qMax(0, max_length_), event);
+    DeliverUnderLimit(this, fit, event,
+                      [this](QEvent* key) { QTextBrowser::keyPressEvent(static_cast<QKeyEvent*>(key)); });
 }
 
 void TextBrowser::inputMethodEvent(QInputMethodEvent* event)
 {
-    switch (FitUnderLimit(this, qMax(0, max_length_), event)) {
-        case LimitFit::Fits:
-            QTextBrowser::inputMethodEvent(event);
-            return;
-        case LimitFit::Overflows:
-            InOneEdit(this, [this, event]() { QTextBrowser::inputMethodEvent(event); });
-            return;
-        case LimitFit::NothingFits: {
-            QInputMethodEvent ended = WithoutCommit(event);
-            QTextBrowser::inputMethodEvent(&ended);
-            event->accept();
-            return;
-        }
-    }
+    DeliverUnderLimit(this, FitUnderLimit(this, qMax(0, max_length_), event), event, [this](QEvent* input) {
+        QTextBrowser::inputMethodEvent(static_cast<QInputMethodEvent*>(input));
+    });
 }
 
 void TextBrowser::insertFromMimeData(const QMimeData* source)

@@ -85,8 +85,9 @@ class ReplyTextObject;
 // paste or drop, a mention picked from the host's list (the typed "@" and the mention
 // together), the reply block with its paragraph break, an emoticon. A read-only bubble
 // keeps no history. Mentions and links go in whole or not at all under the length
-// limit, and so do those of a content list and of the editor's own copy data; a picture,
-// an emoticon or the reply block needs one character of room.
+// limit, and so do those of a content list and of the editor's own copy data; a picture
+// or an emoticon needs one character of room, and the reply block as many as it takes
+// (two with its paragraph break): it never pushes the end of the text out.
 //
 // Copies, cuts and drags carry Qt's plain text and HTML for other programs and, as
 // "application/x-orvane-rich-edit-content", the selection as its content list: text,
@@ -130,7 +131,8 @@ public:
     void InsertAtText(const QString& id, const QString& text, bool delete_typed_at);
     // Inserts the reply block at the document start; `format` must carry object type
     // 4097 and property 3, or nothing happens. With `new_paragraph` a paragraph break
-    // follows it (with the block, one undo step). Nothing prevents a second block.
+    // follows it (with the block, one undo step). Nothing prevents a second block. Without
+    // room for the block (and its break) under the length limit, nothing happens.
     void InsertReply(const QTextCharFormat& format, bool new_paragraph);
     // Inserts an emoticon at the caret and appends its entry to the stored list; nothing
     // when no room is left under the length limit.

@@ -22,6 +22,10 @@ const QChar kObjectCharacter = QChar::ObjectReplacementCharacter;
 const QChar kBlank = QLatin1Char(' ');
 // Added to the read-only width besides the margins, so that the widest line never wraps.
 constexpr int kWidthSlack = 2;
+// The positions the reply block takes under the length limit, alone and with its
+// paragraph break.
+constexpr int kReplyPositions = 1;
+constexpr int kReplyWithBreakPositions = 2;
 
 bool IsTextKind(const QTextFormat& format)
 {
@@ -247,6 +251,10 @@ void RichEdit::InsertReply(const QTextCharFormat& format, bool new_paragraph)
     if (format.objectType() != RichEditReplyObject || !format.hasProperty(RichEditPropertyContent)) return;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::Start);
+    // The block and its break go in whole or not at all: pushed in at the start, they
+    // would make the limit cut the end of what the user wrote.
+    const int needed = new_paragraph ? kReplyWithBreakPositions : kReplyPositions;
+    if (RoomLeft(cursor) < needed) return;
     // The block and its paragraph break: one edit, one undo step.
     cursor.beginEditBlock();
     cursor.insertText(QString(kObjectCharacter), format);

@@ -1,5 +1,7 @@
 #include "ux_text_edit.h"
 
+#include "ux_text_edit_p.h"
+
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -44,15 +46,20 @@ bool UxTextEdit::CanScreenshotDisplay() const
     return screenshot_display_;
 }
 
+bool HandsToHost(const UxTextEdit* edit, const QMimeData* source)
+{
+    return edit->IsInsertFileEnable() && source && (source->hasImage() || source->hasUrls());
+}
+
 bool UxTextEdit::canInsertFromMimeData(const QMimeData* source) const
 {
-    if (insert_file_enable_ && source && (source->hasImage() || source->hasUrls())) return true;
+    if (HandsToHost(this, source)) return true;
     return UxTextBrowser::canInsertFromMimeData(source);
 }
 
 void UxTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (!insert_file_enable_ || !source) {
+    if (!HandsToHost(this, source)) {
         UxTextBrowser::insertFromMimeData(source);
         return;
     }

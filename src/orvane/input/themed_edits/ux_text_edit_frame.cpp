@@ -1,6 +1,7 @@
 #include "ux_text_edit_frame.h"
 
 #include "input_frame_states_p.h"
+#include "ux_text_edit_p.h"
 
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/input/themed_edits/ux_text_edit.h>
@@ -9,9 +10,11 @@
 #include <orvane/utils/window_press_p.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSpacerItem>
 #include <QTextDocument>
@@ -41,6 +44,21 @@ struct UxTextEditFrame::Form {
     UxLabel* word_count_label_ = nullptr;
 };
 
+// The text edit's last event filter: the host's own filters on the edit, and every
+// application-wide one, see its keys and drops before the length limit acts on them.
+class UxTextEditFrame::EditWatcher : public QObject {
+public:
+    explicit EditWatcher(UxTextEditFrame* frame) : QObject(frame), frame_(frame) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return frame_->FilterTextEdit(watched, event);
+    }
+
+private:
+    UxTextEditFrame* frame_;
+};
+
 UxTextEditFrame::UxTextEditFrame(QWidget* parent) : QFrame(parent), ui_(new Form)
 {
     SetUpForm();
@@ -49,10 +67,18 @@ UxTextEditFrame::UxTextEditFrame(QWidget* parent) : QFrame(parent), ui_(new Form
     ui_->text_edit_->SetFont(PixelFont(kTextPixelSize));
     ui_->word_count_label_->SetFont(PixelFont(kCountPixelSize));
     connect(ui_->text_edit_, &QTextEdit::textChanged, this, &UxTextEditFrame::OnTextChanged);
+    edit_watcher_ = new EditWatcher(this);
+    ui_->text_edit_->installEventFilter(edit_watcher_);
+    ui_->text_edit_->viewport()->installEventFilter(edit_watcher_);
     qApp->installEventFilter(this);
 }
 
-UxTextEditFrame::~UxTextEditFrame() = default;
+UxTextEditFrame::~UxTextEditFrame()
+{
+    // Before the children go: the text edit's events while it is deleted would reach a
+    // frame no longer whole.
+    delete edit_watcher_;
+}
 
 void UxTextEditFrame::SetUpForm()
 {
@@ -149,27 +175,23 @@ void UxTextEditFrame::SetFocus(bool on)
     UpdateFocusStyle(this, ui_->text_edit_->hasFocus());
 }
 
-bool UxTextEditFrame::DeliverUnderLimit(QObject* watched, QEvent* event)
+bool UxTextEditFrame::TakeUnderLimit(QObject* watched, QEvent* event)
 {
     UxTextEdit* edit = ui_->text_edit_;
     if (watched != edit || max_length_ <= 0) return false;
-    switch (FitUnderLimit(edit, max_length_, event)) {
-        case LimitFit::Fits:
-            return false;
-        case LimitFit::Overflows:
-            // Delivered here, past the filters, in one edit with the cut it brings: one
-            // undo step. A slot of the text change may delete the frame.
-            InOneEdit(edit, [edit, event]() { static_cast<QObject*>(edit)->event(event); });
-            return true;
-        case LimitFit::NothingFits:
-            if (event->type() == QEvent::InputMethod) {
-                QInputMethodEvent ended = WithoutCommit(static_cast<QInputMethodEvent*>(event));
-                static_cast<QObject*>(edit)->event(&ended);
-            }
-            // Typed or pasted at the end of a full text, it would only be cut again.
-            return true;
-    }
-    return false;
+    // The host's files and pictures take no room.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        HandsToHost(edit, QGuiApplication::clipboard()->mimeData()))
+        return false;
+    const LimitFit fit = FitUnderLimit(edit, max_length_, event);
+    if (fit == LimitFit::Fits) return false;
+    // Delivered here, by the edit's last filter: what goes past the limit in one edit with
+    // the cut it brings, one undo step; what would be typed or pasted at the end of a full
+    // text, only to be cut again, not at all. A slot of the text change may delete the
+    // frame.
+    DeliverUnderLimit(edit, fit, event,
+                      [edit](QEvent* delivered) { static_cast<QObject*>(edit)->event(delivered); });
+    return true;
 }
 
 bool UxTextEditFrame::KeepsDropOut(QObject* watched, QDropEvent* event) const
@@ -179,20 +201,29 @@ bool UxTextEditFrame::KeepsDropOut(QObject* watched, QDropEvent* event) const
     const UxTextEdit* edit = ui_->text_edit_;
     if (watched != edit->viewport() || max_length_ <= 0) return false;
     if (event->source() == edit || event->source() == edit->viewport()) return false;
+    if (HandsToHost(edit, event->mimeData())) return false;
     if (EndPosition(edit->document()) < max_length_ || !edit->cursorForPosition(event->pos()).atEnd())
         return false;
     event->ignore();
     return true;
 }
 
-bool UxTextEditFrame::eventFilter(QObject* watched, QEvent* event)
+bool UxTextEditFrame::FilterTextEdit(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::InputMethod:
-            return DeliverUnderLimit(watched, event);
+            return TakeUnderLimit(watched, event);
         case QEvent::Drop:
             return KeepsDropOut(watched, static_cast<QDropEvent*>(event));
+        default:
+            return false;
+    }
+}
+
+bool UxTextEditFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (IsPressOnAnyWindow(watched, event) && isVisible() && isEnabled())
                 SetFocus(testAttribute(Qt::WA_UnderMouse));

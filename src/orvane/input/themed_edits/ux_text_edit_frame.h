@@ -7,9 +7,8 @@
 
 #include <memory>
 
-class QEvent;
-
 class QDropEvent;
+class QEvent;
 
 namespace orvane {
 
@@ -26,7 +25,9 @@ class UxTextEdit;
 // limit, and the counter shows that value. Until SetMaxLength the counter reads
 // "n/-1" and is hidden. The cut is part of the edit that went past the limit, so one
 // undo gives back the text from before that edit; keys that would type or paste at the
-// end of a full text are kept out, an undo step that would change nothing.
+// end of a full text are kept out, an undo step that would change nothing. Pictures and
+// files that the text edit hands to the host (its insert-file switch) take no room and
+// still reach it, pasted or dropped.
 //
 // States for style sheets, on the frame, as "true" or "false": "uTextEmpty" (from the
 // first text change on), "uEnabled", "uFocus" and "uHover". Each is absent until its
@@ -44,7 +45,10 @@ class UxTextEdit;
 // Object names: "UxTextEditFrame" (unless the frame has a name), "verticalLayout",
 // "text_edit_", "text_count_frame_", "horizontalLayout" and "word_count_label_".
 //
-// The frame watches the presses of the whole application; it consumes no event.
+// The frame watches the presses of the whole application and consumes none of them.
+// Under the length limit it also sees the text edit's keys, input-method text and drops,
+// after every filter the host puts on the edit: it keeps out what would be cut away whole
+// and hands the edit what goes past the limit in one edit with its cut.
 class ORVANE_EXPORT UxTextEditFrame : public QFrame {
     Q_OBJECT
 public:
@@ -73,15 +77,18 @@ private slots:
 
 private:
     struct Form;
+    class EditWatcher;
 
     void SetUpForm();
     void UpdateWordCountText();
     void SetFocus(bool on);
-    bool DeliverUnderLimit(QObject* watched, QEvent* event);
+    bool FilterTextEdit(QObject* watched, QEvent* event);
+    bool TakeUnderLimit(QObject* watched, QEvent* event);
     bool KeepsDropOut(QObject* watched, QDropEvent* event) const;
 
     std::unique_ptr<Form> ui_;
     int max_length_ = -1;
+    EditWatcher* edit_watcher_ = nullptr;
 };
 
 }  // namespace orvane

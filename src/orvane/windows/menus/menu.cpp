@@ -2,6 +2,7 @@
 
 #include "click_route_p.h"
 #include "menu_column_p.h"
+#include "menu_escape_p.h"
 #include "menu_item.h"
 #include "menu_separator.h"
 #include "menu_tree_p.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QWheelEvent>
 
@@ -23,18 +23,10 @@ namespace {
 // One wheel notch scrolls a cut menu by three rows of a MenuItem's height.
 constexpr int kWheelNotch = 120;
 constexpr int kRowsPerNotch = 3;
-constexpr int kRowHeight = 31;
 
 MenuColumn* ColumnOf(const Menu* menu)
 {
     return static_cast<MenuColumn*>(menu->GetContainer()->layout());
-}
-
-// The menu whose row carries `menu` as its submenu, or null for a menu of its own.
-Menu* ParentMenuOf(const Menu* menu)
-{
-    auto* row = qobject_cast<MenuItem*>(menu->parentWidget());
-    return row ? qobject_cast<Menu*>(row->window()) : nullptr;
 }
 
 }  // namespace
@@ -128,8 +120,7 @@ void Menu::DismissMenuTree()
 {
     // The whole menu goes, from the one the user opened down to its open submenus, each
     // as it goes on an outside press: no choice is reported.
-    Menu* root = this;
-    while (Menu* up = ParentMenuOf(root)) root = up;
+    Menu* root = RootMenuOf<MenuItem>(this);
     QList<QPointer<Menu>> menus;
     for (Menu* submenu : MenuParts<Menu>(root)) {
         if (submenu->isVisible()) menus.append(submenu);
@@ -147,7 +138,7 @@ void Menu::wheelEvent(QWheelEvent* event)
         RoundShadowFrame::wheelEvent(event);
         return;
     }
-    column->ScrollBy(-event->angleDelta().y() * kRowsPerNotch * kRowHeight / kWheelNotch);
+    column->ScrollBy(-event->angleDelta().y() * kRowsPerNotch * kMenuRowHeight / kWheelNotch);
     event->accept();
 }
 
@@ -189,11 +180,12 @@ bool Menu::eventFilter(QObject* watched, QEvent* event)
         case QEvent::ApplicationDeactivate:
             close();
             break;
+        case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             // A tool window, the menu seldom has the keyboard: Escape counts wherever it
             // goes, and is taken so that the window under the menu does not act on it too.
-            if (isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                DismissMenuTree();
+            if (IsEscapeForVisibleMenu(this, event)) {
+                if (event->type() == QEvent::KeyPress) DismissMenuTree();
                 return true;
             }
             break;

@@ -47,7 +47,8 @@ class MenuItem;
 // - Escape pressed in any window of the application while the menu is visible (a tool
 //   window, it seldom has the keyboard itself): the menu the user opened and its open
 //   submenus close, each as on an outside press below, and no choice is reported. The
-//   key is taken, so that the window under the menu does not act on it as well.
+//   key is taken, so that neither the window under the menu nor a shortcut of the window
+//   with the keyboard acts on it as well.
 // - a mouse press in any window of the application, while the menu is visible, with the
 //   cursor outside the menu's body (its geometry less the shadow widths), outside its
 //   parent row (when the menu is a submenu) and outside every Menu among its

@@ -8,7 +8,6 @@
 #include <orvane/controls/labels/label.h>
 #include <orvane/utils/widget_functions.h>
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +19,6 @@ namespace {
 
 constexpr QSize kFormSize(400, 45);
 constexpr QSize kFormSpacerSize(191, 20);
-constexpr int kRowHeight = 31;
 constexpr QSize kLeftIconSize(16, 16);
 constexpr QSize kRightIconSize(12, 12);
 
@@ -76,7 +74,7 @@ MenuItem::MenuItem(QWidget* parent)
     : QFrame(parent), form_(std::make_unique<Form>()), click_route_(std::make_unique<ClickRoute>())
 {
     form_->Build(this);
-    setFixedHeight(kRowHeight);
+    setFixedHeight(kMenuRowHeight);
     setContentsMargins(QMargins());
     SetLeftIconVisible(false);
     SetLeftIconSize(kLeftIconSize);
@@ -118,6 +116,8 @@ void MenuItem::SetAttachedMenu(Menu* menu)
         // Re-parenting drops the window type; the submenu must stay a tool window.
         menu->setParent(this);
         menu->setWindowFlags(menu->windowFlags() | Qt::Tool);
+        // The host may show the submenu itself: the row then hides and highlights it.
+        StartWatchingApplication(this, &watching_);
     }
     SetRightIconVisible(menu != nullptr);
 }
@@ -153,16 +153,9 @@ bool MenuItem::eventFilter(QObject* watched, QEvent* event)
 
 void MenuItem::enterEvent(QEvent* event)
 {
-    // The row watches the whole application from the first time the pointer comes over
-    // it: everything its filter does follows from that (no submenu opens before), and
-    // every event of the process passes every application filter, so rows that watched
-    // from their construction would make a menu of N rows cost N squared to build and
-    // show. This first Enter is read as the filter would have read it.
-    if (!watching_) {
-        watching_ = true;
-        qApp->installEventFilter(this);
-        eventFilter(this, event);
-    }
+    // Unless a submenu made it watch already, this first Enter is read as the filter
+    // would have read it.
+    if (StartWatchingApplication(this, &watching_)) eventFilter(this, event);
     QFrame::enterEvent(event);
 }
 

@@ -88,7 +88,8 @@ private:
 
     std::unique_ptr<Form> form_;
     std::unique_ptr<ClickRoute> click_route_;
-    // The row's application-wide filter is installed, from the pointer's first visit on.
+    // The row's application-wide filter is installed: from the pointer's first visit on,
+    // or from its submenu's attachment.
     bool watching_ = false;
     QPointer<Menu> attached_menu_;
     bool custom_margins_flag_ = false;

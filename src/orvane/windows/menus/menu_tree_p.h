@@ -3,8 +3,12 @@
 #include <QList>
 #include <QObject>
 #include <QVariant>
+#include <QWidget>
 
 namespace orvane {
+
+// The fixed height of a MenuItem row, which a cut Menu scrolls by.
+constexpr int kMenuRowHeight = 31;
 
 // Walks over the rows, separators and submenus of a menu, depth first in child order,
 // the way the item setters address them. Widgets that a menu has taken out and only
@@ -57,6 +61,19 @@ T* FirstMenuPart(const QObject* root, Predicate matches)
         if (T* below = FirstMenuPart<T>(child, matches)) return below;
     }
     return nullptr;
+}
+
+// The menu the user opened that holds `menu`: from a submenu up to the menu of its row
+// (a submenu is a child of its row, of type Row), as far as that goes.
+template <typename Row, typename Menu>
+Menu* RootMenuOf(Menu* menu)
+{
+    for (;;) {
+        auto* row = qobject_cast<Row*>(menu->parentWidget());
+        auto* up = row ? qobject_cast<Menu*>(row->window()) : nullptr;
+        if (!up) return menu;
+        menu = up;
+    }
 }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <orvane/utils/window_press_p.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -37,6 +38,20 @@ RowHover ReadRowHover(const QWidget* row, const QPointer<Menu>& submenu, const Q
         default:
             return RowHover::Unchanged;
     }
+}
+
+// Puts a menu row's application-wide filter in place, once (`*watching` records it);
+// true when this call did. A row starts watching the first time the pointer comes over
+// it or once it carries a submenu, whichever comes first: before both its filter has
+// nothing to act on, and since every event of the process passes every application
+// filter, rows that watched from their construction would make a menu of N rows cost N
+// squared to build and show.
+inline bool StartWatchingApplication(QObject* row, bool* watching)
+{
+    if (*watching) return false;
+    *watching = true;
+    QCoreApplication::instance()->installEventFilter(row);
+    return true;
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "ux_menu.h"
 
 #include "click_route_p.h"
+#include "menu_escape_p.h"
 #include "menu_tree_p.h"
 #include "ux_menu_item.h"
 #include "ux_menu_separator.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,13 +28,6 @@ constexpr QMargins kBodyMargins(0, 8, 0, 8);
 QLayout* RowsLayout(QScrollArea* area)
 {
     return area->widget()->layout();
-}
-
-// The menu whose row carries `menu` as its submenu, or null for a menu of its own.
-UxMenu* ParentMenuOf(const UxMenu* menu)
-{
-    auto* row = qobject_cast<UxMenuItem*>(menu->parentWidget());
-    return row ? qobject_cast<UxMenu*>(row->window()) : nullptr;
 }
 
 }  // namespace
@@ -167,11 +160,12 @@ bool UxMenu::eventFilter(QObject* watched, QEvent* event)
         case QEvent::ApplicationDeactivate:
             hide();
             break;
+        case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             // Escape counts wherever it goes, and is taken so that the window under the
             // menu does not act on it too.
-            if (isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                HideMenuTree();
+            if (IsEscapeForVisibleMenu(this, event)) {
+                if (event->type() == QEvent::KeyPress) HideMenuTree();
                 return true;
             }
             break;
@@ -192,8 +186,7 @@ void UxMenu::HideMenuTree()
 {
     // The whole menu hides, from the one the user opened down to its open submenus, as
     // on an outside press: nothing is reported.
-    UxMenu* root = this;
-    while (UxMenu* up = ParentMenuOf(root)) root = up;
+    UxMenu* root = RootMenuOf<UxMenuItem>(this);
     for (UxMenu* submenu : MenuParts<UxMenu>(root)) submenu->hide();
     root->hide();
 }

@@ -33,13 +33,13 @@ class UxScrollBar;
 //
 // Dismissal always hides, it never closes (so SignalClosed() is not emitted); the host
 // shows the menu again with Show(). An application-wide filter, consuming nothing but
-// the Escape below, hides it on a press in any window of the application unless the cursor is over the
-// menu, its parent row (for a submenu) or any UxMenu among its descendants, and when the
-// application loses activation. It replaces the window's own filter: a menu has no title
-// drag, no edge resizing and no popup mode. Escape pressed in any window of the
-// application while the menu is visible hides the menu the user opened with its
-// submenus, reporting nothing either; the key press is taken, so that the window under
-// the menu does not act on it as well.
+// the Escape below, hides it on a press in any window of the application unless the
+// cursor is over the menu, its parent row (for a submenu) or any UxMenu among its
+// descendants, and when the application loses activation. It replaces the window's own
+// filter: a menu has no title drag, no edge resizing and no popup mode. Escape pressed in
+// any window of the application while the menu is visible hides the menu the user opened
+// with its submenus, reporting nothing either; the key is taken, so that neither the
+// window under the menu nor a shortcut of the window with the keyboard acts on it as well.
 //
 // Sizes: the scroll area takes the size of its content, its height cut to the maximum
 // height when one (above 0) is set, and cut further as the menu is placed when its body

@@ -13,7 +13,6 @@
 #include <orvane/utils/style_state_p.h>
 #include <orvane/utils/widget_functions.h>
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -147,6 +146,8 @@ void UxMenuItem::SetSelected(bool selected)
 void UxMenuItem::SetAttachedMenu(UxMenu* menu)
 {
     attached_menu_ = menu;
+    // The host may show the submenu itself: the row then hides and highlights it.
+    if (menu) StartWatchingApplication(this, &watching_);
     UpdateRightIconVisible();
     SetStateProperty(this, "uType", QStringLiteral("attached_menu"));
 }
@@ -192,16 +193,9 @@ bool UxMenuItem::eventFilter(QObject* watched, QEvent* event)
 
 void UxMenuItem::enterEvent(QEvent* event)
 {
-    // The row watches the whole application from the first time the pointer comes over
-    // it: everything its filter does follows from that (no submenu opens before), and
-    // every event of the process passes every application filter, so rows that watched
-    // from their construction would make a menu of N rows cost N squared to build and
-    // show. This first Enter is read as the filter would have read it.
-    if (!watching_) {
-        watching_ = true;
-        qApp->installEventFilter(this);
-        eventFilter(this, event);
-    }
+    // Unless a submenu made it watch already, this first Enter is read as the filter
+    // would have read it.
+    if (StartWatchingApplication(this, &watching_)) eventFilter(this, event);
     QFrame::enterEvent(event);
 }
 

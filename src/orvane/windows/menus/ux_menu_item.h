@@ -101,7 +101,8 @@ private:
 
     std::unique_ptr<Form> form_;
     std::unique_ptr<ClickRoute> click_route_;
-    // The row's application-wide filter is installed, from the pointer's first visit on.
+    // The row's application-wide filter is installed: from the pointer's first visit on,
+    // or from its submenu's attachment.
     bool watching_ = false;
     QPointer<UxMenu> attached_menu_;
     int id_ = -1;

@@ -1,5 +1,7 @@
 #include "toast_popup.h"
 
+#include "toast_text_width_p.h"
+
 #include <orvane/controls/labels/label.h>
 #include <orvane/qml/centring_p.h>
 #include <orvane/utils/screen_placement_p.h>
@@ -14,6 +16,7 @@
 #include <QPropertyAnimation>
 #include <QShowEvent>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTimer>
@@ -128,8 +131,9 @@ void ToastPopup::SetParams(const Params& params)
 void ToastPopup::Show()
 {
     ui_.text_label->setText(params_.text);
-    FitText();
+    // The type's sheet may give the text another font: it is fitted in that one.
     SetStateProperty(this, type_property_name_, TypeWord(params_.type));
+    FitText();
     FadeTo(1.0);
     // A toast that already shows gets no show event to place it.
     if (isVisible()) AdjustPos();
@@ -189,22 +193,25 @@ void ToastPopup::FitText()
 {
     QLabel* label = ui_.text_label;
     QWidget* frame = label->parentWidget();
+    label->setWordWrap(false);
     label->setMinimumWidth(0);
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     frame->setFixedHeight(kFrameHeight);
     SettleLayouts(this);
-    const QRect available =
-        AvailableGeometryAt(anchor_ ? anchor_->mapToGlobal(anchor_->rect().center()) : geometry().center());
-    const QMargins shadow = GetShadowWidths();
-    // By the size hints: a hidden toast's children get their geometry only once shown.
-    const int excess = sizeHint().width() - shadow.left() - shadow.right() - available.width();
-    if (available.isEmpty() || excess <= 0) return;
+    const int text_width = ToastTextWidthOnScreen(this, label, GetShadowWidths(), anchor_);
+    if (text_width == 0) return;
 
-    const int text_width = std::max(1, label->sizeHint().width() - excess);
     const int one_line = label->sizeHint().height();
-    label->setText(BrokenIntoLines(params_.text, label->font(), text_width));
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(params_.text));
+    // Line breaks are only white space in markup: a rich text wraps between its words.
+    if (rich)
+        label->setWordWrap(true);
+    else
+        label->setText(BrokenIntoLines(params_.text, label->font(), text_width));
     label->setFixedWidth(text_width);
-    frame->setFixedHeight(std::max(kFrameHeight, label->sizeHint().height() + kFrameHeight - one_line));
+    const int text_height = rich ? label->heightForWidth(text_width) : label->sizeHint().height();
+    frame->setFixedHeight(std::max(kFrameHeight, text_height + kFrameHeight - one_line));
     SettleLayouts(this);
 }
 

@@ -31,8 +31,9 @@ class Label;
 // The toast's body stays on the anchor's screen: a text that would make it wider than
 // the screen's available area is shown broken into lines within that width (between
 // words, and inside a word too long for a line), so the label's text then holds line
-// breaks, and the toast grows in height; a toast that would leave the screen, over an
-// anchor near an edge, is moved inside it.
+// breaks, and the toast grows in height; a rich text keeps its markup and wraps between
+// its words instead. A toast that would leave the screen, over an anchor near an edge,
+// is moved inside it.
 //
 // Style sheets select it by "uToastType": "kNormal", "kSuccess", "kWarning", "kError"
 // or "kProgress" (any other type shows as "kNormal"), set by Show() and followed by a

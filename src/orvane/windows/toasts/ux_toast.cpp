@@ -1,5 +1,7 @@
 #include "ux_toast.h"
 
+#include "toast_text_width_p.h"
+
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/qml/centring_p.h>
@@ -14,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QPropertyAnimation>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace orvane {
 namespace {
@@ -168,7 +172,8 @@ void UxToast::WatchAnchor(QWidget* anchor)
 }
 
 // One line as wide as the text, unless the body would then be wider than the screen:
-// then the text wraps within the screen's width and the toast grows in height.
+// then the text wraps within the screen's width and the toast grows in height, keeping
+// the room above and below the text that one line has.
 void UxToast::FitText()
 {
     UxLabel* label = ui_.text_label;
@@ -176,16 +181,11 @@ void UxToast::FitText()
     label->setWordWrap(false);
     label->setMinimumWidth(0);
     label->setMaximumWidth(QWIDGETSIZE_MAX);
-    label->setFixedHeight(line_height);
+    label->setFixedHeight(kTextLabelHeight);
     SettleLayouts(this);
-    const QRect available =
-        AvailableGeometryAt(anchor_ ? anchor_->mapToGlobal(anchor_->rect().center()) : geometry().center());
-    const QMargins shadow = GetShadowMargins();
-    // By the size hints: a hidden toast's children get their geometry only once shown.
-    const int excess = sizeHint().width() - shadow.left() - shadow.right() - available.width();
-    if (available.isEmpty() || excess <= 0) return;
+    const int text_width = ToastTextWidthOnScreen(this, label, GetShadowMargins(), anchor_);
+    if (text_width == 0) return;
 
-    const int text_width = std::max(1, label->sizeHint().width() - excess);
     label->setWordWrap(true);
     label->setFixedWidth(text_width);
     // The label breaks its lines anywhere, even inside words.
@@ -194,7 +194,7 @@ void UxToast::FitText()
         metrics.boundingRect(QRect(0, 0, text_width, QWIDGETSIZE_MAX),
                              static_cast<int>(label->alignment()) | Qt::TextWrapAnywhere, label->text());
     const int lines = std::max(1, (needed.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing());
-    label->setFixedHeight(lines * line_height);
+    label->setFixedHeight(std::max(kTextLabelHeight, kTextLabelHeight + (lines - 1) * line_height));
     SettleLayouts(this);
 }
 

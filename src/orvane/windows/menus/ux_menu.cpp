@@ -219,7 +219,22 @@ void UxMenu::UpdateContentSize()
 {
     QSize size = scroll_area_->widget()->size();
     if (content_max_height_ > 0 && content_max_height_ < size.height()) size.setHeight(content_max_height_);
+    if (screen_max_height_ > 0 && screen_max_height_ < size.height()) size.setHeight(screen_max_height_);
     scroll_area_->setFixedSize(size);
+}
+
+void UxMenu::FitHeightToScreen(const QPoint& anchor)
+{
+    screen_max_height_ = 0;
+    UpdateContentSize();
+    SettleLayouts(this);
+    const QRect available = AvailableGeometryAt(anchor);
+    const QMargins shadow = GetShadowMargins();
+    const int excess = height() - shadow.top() - shadow.bottom() - available.height();
+    if (available.isEmpty() || excess <= 0) return;
+    screen_max_height_ = scroll_area_->height() - excess;
+    UpdateContentSize();
+    SettleLayouts(this);
 }
 
 int UxMenu::RowWidth() const
@@ -263,7 +278,7 @@ bool UxMenu::IsParentItemOrThisOrAttachedMenusUnderMouse()
 
 void UxMenu::PlaceAt(const QPoint& p)
 {
-    SettleLayouts(this);
+    FitHeightToScreen(p);
     const QMargins shadow = GetShadowMargins();
     const QSize size = this->size();
     // The body's top-left corner on p; flipped, its bottom or right edge.

@@ -42,8 +42,10 @@ class UxScrollBar;
 // window under the menu nor a shortcut of the window with the keyboard acts on it as well.
 //
 // Sizes: the scroll area takes the size of its content, its height cut to the maximum
-// height when one (above 0) is set; rows and separators get the content width less the
-// content layout's left and right margins, once a content width is set.
+// height when one (above 0) is set, and cut further as the menu is placed when its body
+// would still be taller than the available geometry of its screen, so that every row
+// can be scrolled to; rows and separators get the content width less the content
+// layout's left and right margins, once a content width is set.
 //
 // Object names for style sheets: "content_frame_" (the body), "scroll_area_" and
 // "scroll_area_content" (both transparent).
@@ -96,10 +98,16 @@ private slots:
     void OnMenuItemClickedInternal();
 
 private:
+    // Its submenu is placed by the row that holds it.
+    friend class UxMenuItem;
+
     void ConnectRow(UxMenuItem* row);
     void HideMenuTree();
     void ReactToClick(int id, UxMenuItem* item);
     void UpdateContentSize();
+    // Cuts a menu taller than the available geometry of the screen at `anchor` to it,
+    // so that its rows scroll instead of running off the screen.
+    void FitHeightToScreen(const QPoint& anchor);
     void UpdateItemsWidth();
     int RowWidth() const;
     void FitToContentWidth(QWidget* widget);
@@ -110,6 +118,8 @@ private:
     UxScrollBar* scroll_bar_ = nullptr;
     int content_width_ = 0;
     int content_max_height_ = 0;
+    // The scroll area's height limit of the last placement; 0 for none.
+    int screen_max_height_ = 0;
     // The margins changed since the rows were last given their width.
     bool row_widths_stale_ = false;
 };

@@ -249,8 +249,8 @@ void UxMenuItem::PlaceAttachedMenu()
 {
     UxMenu* menu = attached_menu_;
     if (!menu) return;
-    SettleLayouts(menu);
     const QPoint corner = mapToGlobal(QPoint(width(), 0));
+    menu->FitHeightToScreen(corner);
     const QMargins shadow = menu->GetShadowMargins();
     const QSize size = menu->size();
     // To the right with the body's top level with the row's top; else to the left, and

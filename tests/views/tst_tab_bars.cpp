@@ -1,4 +1,5 @@
 #include "support/click_as_user.h"
+#include "support/fill_freed_memory.h"
 #include "windows/menu_fixtures.h"
 
 #include <orvane/controls/buttons/button.h>
@@ -30,23 +31,6 @@
 #include <QWindow>
 
 #include <functional>
-
-// Under the sanitizers, freed memory is scribbled over, so that Qt's own (uninstrumented)
-// reads of a deleted tab go wrong at once.
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVANE_FILL_FREED_MEMORY
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVANE_FILL_FREED_MEMORY
-#endif
-#endif
-
-#ifdef ORVANE_FILL_FREED_MEMORY
-extern "C" const char* __asan_default_options()
-{
-    return "max_free_fill_size=1048576";
-}
-#endif
 
 using namespace orvane;
 

@@ -1,5 +1,6 @@
 #include "support/click_as_user.h"
 #include "support/fill_freed_memory.h"
+#include "support/signal_under_test.h"
 #include "windows/menu_fixtures.h"
 
 #include <orvane/controls/buttons/button.h>
@@ -101,7 +102,7 @@ struct TabSubject {
     QPointer<QWidget> emitter;  // the widget whose signal is under test
     // Once the window shows; may first open what the act needs.
     std::function<Aim()> aim;
-    std::function<void(QObject* context, std::function<void()> slot)> connect_signal;
+    ConnectSignal connect_signal;
     // Qt's own signal, sent from inside Qt's handling: the slot deletes later.
     bool delete_later = false;
 };
@@ -114,15 +115,6 @@ QWidget* HostWindow(QWidget* bar)
     window->resize(400, 200);
     window->show();
     return window;
-}
-
-template <typename Sender, typename Signal>
-std::function<void(QObject*, std::function<void()>)> On(Sender* sender, Signal signal)
-{
-    const QPointer<Sender> guarded(sender);
-    return [guarded, signal](QObject* context, std::function<void()> slot) {
-        QObject::connect(guarded.data(), signal, context, [slot] { slot(); });
-    };
 }
 
 TabSubject UxTabBarChange()

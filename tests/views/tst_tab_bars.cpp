@@ -128,22 +128,25 @@ TabSubject UxTabBarChange()
             On(bar, &UxTabBar::SignalCurrentTabIndexChanged)};
 }
 
+// A `Bar` of three tabs, its middle one clicked.
+template <typename Bar>
+TabSubject MiddleTabClick()
+{
+    auto* bar = new Bar;
+    for (int i = 0; i < 3; ++i) bar->AddTab(QStringLiteral("Tab %1").arg(i));
+    const QPointer<Bar> guarded(bar);
+    return {HostWindow(bar), bar, [guarded] { return AimAtCentre(guarded->GetTab(1)); },
+            On(bar, &Bar::SignalTabClicked)};
+}
+
 TabSubject TabBarFrameClick()
 {
-    auto* frame = new TabBarFrame;
-    for (int i = 0; i < 3; ++i) frame->AddTab(QStringLiteral("Tab %1").arg(i));
-    const QPointer<TabBarFrame> guarded(frame);
-    return {HostWindow(frame), frame, [guarded] { return AimAtCentre(guarded->GetTab(1)); },
-            On(frame, &TabBarFrame::SignalTabClicked)};
+    return MiddleTabClick<TabBarFrame>();
 }
 
 TabSubject StripClick()
 {
-    auto* strip = new ScrollTabBarWithMenu;
-    for (int i = 0; i < 3; ++i) strip->AddTab(QStringLiteral("Tab %1").arg(i));
-    const QPointer<ScrollTabBarWithMenu> guarded(strip);
-    return {HostWindow(strip), strip, [guarded] { return AimAtCentre(guarded->GetTab(1)); },
-            On(strip, &ScrollTabBarWithMenu::SignalTabClicked)};
+    return MiddleTabClick<ScrollTabBarWithMenu>();
 }
 
 // The last tab chosen from the menu of hidden tabs.

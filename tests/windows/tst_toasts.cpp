@@ -108,9 +108,18 @@ QString LongMessage(bool words)
     return unit.repeated(48);
 }
 
-// The anchors at each edge and corner of the screen, for the toast tables.
-void AddEdgeRows(const QString& text)
+// The table of a toast kept on the screen: long messages over kAnchorGeometry and over
+// an anchor at `corner`, and a short one at each edge and corner.
+void AddStaysOnTheScreenRows(const ScreenEdge& corner)
 {
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true) << false;
+    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false) << false;
+    QTest::addRow("long message, anchor at the %s", corner.name)
+        << TargetAt(corner) << LongMessage(true) << false;
+    const QString text = QStringLiteral("Saved to the shared folder");
     for (const ScreenEdge& edge : kScreenEdges)
         for (bool rtl : {false, true})
             QTest::addRow("anchor at the %s%s", edge.name, rtl ? ", right to left" : "")
@@ -315,14 +324,7 @@ void TestToasts::uxToastForgetsADestroyedAnchor()
 
 void TestToasts::uxToastStaysOnTheScreen_data()
 {
-    QTest::addColumn<QRect>("anchor");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true) << false;
-    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false) << false;
-    QTest::newRow("long message, anchor at the bottom-right corner")
-        << TargetAt(kBottomRightCorner) << LongMessage(true) << false;
-    AddEdgeRows(QStringLiteral("Saved to the shared folder"));
+    AddStaysOnTheScreenRows(kBottomRightCorner);
 }
 
 // A message wider than the screen wraps within its width, the toast growing in height,
@@ -537,14 +539,7 @@ void TestToasts::toastPopupInitializedToastEndsWithItsParent()
 
 void TestToasts::toastPopupStaysOnTheScreen_data()
 {
-    QTest::addColumn<QRect>("anchor");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true) << false;
-    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false) << false;
-    QTest::newRow("long message, anchor at the top-left corner")
-        << TargetAt(kTopLeftCorner) << LongMessage(true) << false;
-    AddEdgeRows(QStringLiteral("Saved to the shared folder"));
+    AddStaysOnTheScreenRows(kTopLeftCorner);
 }
 
 void TestToasts::toastPopupStaysOnTheScreen()

@@ -2,6 +2,7 @@
 
 #include <orvane/utils/window_press_p.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -37,6 +38,20 @@ RowHover ReadRowHover(const QWidget* row, const QPointer<Menu>& submenu, const Q
         default:
             return RowHover::Unchanged;
     }
+}
+
+// Called by a row's enterEvent: the row watches the whole application from the first
+// time the pointer comes over it. Everything its filter does follows from that (no
+// submenu opens before), and every event of the process passes every application
+// filter, so rows that watched from their construction would make a menu of N rows cost
+// N squared to build and show. This first Enter is read as the filter would have read
+// it; `watching` is the row's own note that it watches.
+inline void WatchFromFirstEnter(QObject* row, bool* watching, QEvent* event)
+{
+    if (*watching) return;
+    *watching = true;
+    QCoreApplication::instance()->installEventFilter(row);
+    row->eventFilter(row, event);
 }
 
 }  // namespace orvane

@@ -192,16 +192,7 @@ bool UxMenuItem::eventFilter(QObject* watched, QEvent* event)
 
 void UxMenuItem::enterEvent(QEvent* event)
 {
-    // The row watches the whole application from the first time the pointer comes over
-    // it: everything its filter does follows from that (no submenu opens before), and
-    // every event of the process passes every application filter, so rows that watched
-    // from their construction would make a menu of N rows cost N squared to build and
-    // show. This first Enter is read as the filter would have read it.
-    if (!watching_) {
-        watching_ = true;
-        qApp->installEventFilter(this);
-        eventFilter(this, event);
-    }
+    WatchFromFirstEnter(this, &watching_, event);
     QFrame::enterEvent(event);
 }
 

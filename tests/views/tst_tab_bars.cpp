@@ -72,6 +72,22 @@ int StripWidth(int tabs)
     return tabs * kTabWidth + (tabs - 1) * kTabSpacing + kTrailingSpace;
 }
 
+// The strip's more-button and the menu of hidden tabs it opens.
+struct MoreMenu {
+    QAbstractButton* more;
+    Menu* menu;
+};
+
+// Lays `strip` out and clicks its more-button as a user does.
+MoreMenu ClickMoreButton(ScrollTabBarWithMenu* strip)
+{
+    strip->UpdateTabLayout();
+    auto* more = strip->findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip->findChild<Menu*>();
+    ClickAsUser(more);
+    return {more, menu};
+}
+
 QStringList MenuTexts(Menu* menu)
 {
     QStringList texts;
@@ -948,10 +964,7 @@ void TabBarsTest::stripMenuAtTheScreensEdgeLiesOnIt()
     FillStrip(&strip, 12, 400);
     strip.move(available.right() + 1 - 400, available.top());
     ShowAndWait(&strip);
-    strip.UpdateTabLayout();
-    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
-    auto* menu = strip.findChild<Menu*>();
-    ClickAsUser(more);
+    Menu* menu = ClickMoreButton(&strip).menu;
     QTRY_VERIFY(menu->isVisible());
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QVERIFY(MenuTexts(menu).size() > 4);
@@ -973,10 +986,7 @@ void TabBarsTest::stripMenuOfManyTabsReachesEveryTab()
     FillStrip(&strip, kTabs, 400);
     strip.move(available.topLeft() + QPoint(20, 20));
     ShowAndWait(&strip);
-    strip.UpdateTabLayout();
-    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
-    auto* menu = strip.findChild<Menu*>();
-    ClickAsUser(more);
+    Menu* menu = ClickMoreButton(&strip).menu;
     QTRY_VERIFY(menu->isVisible());
     const QRect body = menu->geometry().marginsRemoved(menu->GetShadowWidths());
     QVERIFY(available.contains(body));
@@ -1003,10 +1013,7 @@ void TabBarsTest::stripMenuKeepsItsRowsWhenNothingChanged()
     ScrollTabBarWithMenu strip;
     FillStrip(&strip, 8, 300);
     ShowAndWait(&strip);
-    strip.UpdateTabLayout();
-    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
-    auto* menu = strip.findChild<Menu*>();
-    ClickAsUser(more);
+    const auto [more, menu] = ClickMoreButton(&strip);
     QTRY_VERIFY(menu->isVisible());
     const QStringList listed = MenuTexts(menu);
     QList<QPointer<MenuItem>> kept;

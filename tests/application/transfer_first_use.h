@@ -23,6 +23,29 @@
 
 namespace transfer_first_use {
 
+// A QThread running its own event loop, reached through Context(), an object living
+// there; started by Start() and ended by Stop().
+class RunningQThread {
+public:
+    void Start()
+    {
+        context_ = new QObject;
+        context_->moveToThread(&thread_);
+        QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
+        thread_.start();
+    }
+    void Stop()
+    {
+        thread_.quit();
+        thread_.wait();
+    }
+    QObject* Context() const { return context_; }
+
+private:
+    QThread thread_;
+    QObject* context_ = nullptr;
+};
+
 // What the tasks did. A task that ran on a worker would write here from that worker,
 // hence the lock; shared with the tasks, so a late one cannot write into a finished
 // test.

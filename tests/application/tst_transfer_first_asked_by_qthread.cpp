@@ -15,29 +15,24 @@ private slots:
     void loaderAnswersALocalPicture();
 
 private:
-    QThread qthread_;
-    QObject* qthread_context_ = nullptr;
+    transfer_first_use::RunningQThread qthread_;
 };
 
 void TransferFirstAskedByQThreadTest::initTestCase()
 {
-    qthread_context_ = new QObject;
-    qthread_context_->moveToThread(&qthread_);
-    connect(&qthread_, &QThread::finished, qthread_context_, &QObject::deleteLater);
-    qthread_.start();
+    qthread_.Start();
     QMetaObject::invokeMethod(
-        qthread_context_, [] { orvane::FunctionTransfer::Instance(); }, Qt::BlockingQueuedConnection);
+        qthread_.Context(), [] { orvane::FunctionTransfer::Instance(); }, Qt::BlockingQueuedConnection);
 }
 
 void TransferFirstAskedByQThreadTest::cleanupTestCase()
 {
-    qthread_.quit();
-    qthread_.wait();
+    qthread_.Stop();
 }
 
 void TransferFirstAskedByQThreadTest::tasksFromEveryThreadRunOnceOnTheGuiThread()
 {
-    transfer_first_use::CheckTasksFromEveryThread(qthread_context_);
+    transfer_first_use::CheckTasksFromEveryThread(qthread_.Context());
 }
 
 void TransferFirstAskedByQThreadTest::loaderAnswersALocalPicture()

@@ -16,29 +16,24 @@ private slots:
     void loaderAnswersALocalPicture();
 
 private:
-    QThread qthread_;
-    QObject* qthread_context_ = nullptr;
+    transfer_first_use::RunningQThread qthread_;
 };
 
 void TransferFirstAskedByStdThreadTest::initTestCase()
 {
     std::thread([] { orvane::FunctionTransfer::Instance(); }).join();
 
-    qthread_context_ = new QObject;
-    qthread_context_->moveToThread(&qthread_);
-    connect(&qthread_, &QThread::finished, qthread_context_, &QObject::deleteLater);
-    qthread_.start();
+    qthread_.Start();
 }
 
 void TransferFirstAskedByStdThreadTest::cleanupTestCase()
 {
-    qthread_.quit();
-    qthread_.wait();
+    qthread_.Stop();
 }
 
 void TransferFirstAskedByStdThreadTest::tasksFromEveryThreadRunOnceOnTheGuiThread()
 {
-    transfer_first_use::CheckTasksFromEveryThread(qthread_context_);
+    transfer_first_use::CheckTasksFromEveryThread(qthread_.Context());
 }
 
 void TransferFirstAskedByStdThreadTest::loaderAnswersALocalPicture()

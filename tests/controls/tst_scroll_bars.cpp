@@ -1,3 +1,5 @@
+#include "support/wheel_as_user.h"
+
 #include <orvane/controls/scroll/scroll_bar.h>
 #include <orvane/controls/scroll/scroll_base_widget.h>
 #include <orvane/controls/scroll/scroll_content_widget.h>
@@ -548,23 +550,6 @@ struct HostedColumn {
     ScrollContentWidget* container = nullptr;
     QScrollBar* host_bar = nullptr;
 };
-
-// One notch as a user turns it: the cursor over the centre of `widget`, the event to its
-// window as the platform delivers it (spontaneous, so that it travels up to the parents
-// that may take it).
-void WheelAsUser(QWidget* widget, int angle)
-{
-    QWidget* window = widget->window();
-    const QPoint local = widget->mapTo(window, widget->rect().center());
-    const QPoint global = window->mapToGlobal(local);
-    QCursor::setPos(global);
-    QWheelEvent event(local, global, QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    // notify() directly, as the test library does for the mouse: sendEvent() would clear
-    // the flag.
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(window->windowHandle(), &event);
-}
 
 }  // namespace
 

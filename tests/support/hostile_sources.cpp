@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTest>
 #include <QUrl>
 
 #include <atomic>
@@ -120,6 +121,15 @@ QStringList HostileSources::Names()
             QStringLiteral("svg_named_png.png"),
             QStringLiteral("names_pipe_through_char_refs.svg"),
             QStringLiteral("names_pipe_in_utf7.svg")};
+}
+
+void HostileSources::AddRows(std::initializer_list<Form> forms)
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("as_url");
+    for (const QString& name : Names())
+        for (const Form& form : forms)
+            QTest::addRow("%s%s", qPrintable(name), form.suffix) << name << form.as_url;
 }
 
 HostileSources::Outcome HostileSources::Watch(const std::function<void()>& call) const

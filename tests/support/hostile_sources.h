@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <initializer_list>
 
 // Things that must never be opened as pictures, in a folder of their own: named pipes
 // (opening one for reading waits until something writes to it), a socket, a folder,
@@ -30,6 +31,16 @@ public:
 
     // The sources by name, each to be given by path and by file URL.
     static QStringList Names();
+
+    // One way of giving a source: by file URL or by path, and what its row's name
+    // ends with.
+    struct Form {
+        const char* suffix;
+        bool as_url;
+    };
+    // The columns "source" and "as_url" of a test's table, and a row for each source in
+    // each of `forms`, in that order, named by the source and the form's suffix.
+    static void AddRows(std::initializer_list<Form> forms);
 
     struct Outcome {
         qint64 elapsed_ms = 0;

@@ -333,12 +333,7 @@ void UrlImageLoaderTest::twoDownloadsOfOneUrlStandTwice()
 
 void UrlImageLoaderTest::hostileSourcesNeitherBlockNorOpen_data()
 {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<bool>("as_url");
-    for (const QString& name : HostileSources::Names()) {
-        QTest::addRow("%s as a file URL", qPrintable(name)) << name << true;
-        QTest::addRow("%s as a path", qPrintable(name)) << name << false;
-    }
+    HostileSources::AddRows({{" as a file URL", true}, {" as a path", false}});
 }
 
 void UrlImageLoaderTest::hostileSourcesNeitherBlockNorOpen()

@@ -611,12 +611,7 @@ void ImageViewerTest::pagesThroughDamagedFolder()
 
 void ImageViewerTest::hostileSourcesNeitherBlockNorOpen_data()
 {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<bool>("as_url");
-    for (const QString& name : HostileSources::Names()) {
-        QTest::addRow("%s", qPrintable(name)) << name << false;
-        QTest::addRow("%s as a file URL", qPrintable(name)) << name << true;
-    }
+    HostileSources::AddRows({{"", false}, {" as a file URL", true}});
 }
 
 void ImageViewerTest::hostileSourcesNeitherBlockNorOpen()

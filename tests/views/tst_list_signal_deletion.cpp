@@ -5,6 +5,7 @@
 // instrumented, so freed memory is scribbled over for its reads to go wrong at once.
 #include "support/click_as_user.h"
 #include "support/fill_freed_memory.h"
+#include "support/signal_under_test.h"
 
 #include <orvane/look/translation_manager.h>
 #include <orvane/views/lists/list_delegate.h>
@@ -69,15 +70,6 @@ QWidget* HostWindow(QWidget* view)
     window->resize(kWidth, 240);
     window->show();
     return window;
-}
-
-template <typename Sender, typename Signal>
-std::function<void(QObject*, std::function<void()>)> On(Sender* sender, Signal signal)
-{
-    const QPointer<Sender> guarded(sender);
-    return [guarded, signal](QObject* context, std::function<void()> slot) {
-        QObject::connect(guarded.data(), signal, context, [slot] { slot(); });
-    };
 }
 
 Subject ListViewRelease()

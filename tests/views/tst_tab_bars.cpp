@@ -1,5 +1,6 @@
 #include "support/click_as_user.h"
 #include "support/fill_freed_memory.h"
+#include "support/signal_under_test.h"
 #include "windows/menu_fixtures.h"
 
 #include <orvane/controls/buttons/button.h>
@@ -71,6 +72,22 @@ int StripWidth(int tabs)
     return tabs * kTabWidth + (tabs - 1) * kTabSpacing + kTrailingSpace;
 }
 
+// The strip's more-button and the menu of hidden tabs it opens.
+struct MoreMenu {
+    QAbstractButton* more;
+    Menu* menu;
+};
+
+// Lays `strip` out and clicks its more-button as a user does.
+MoreMenu ClickMoreButton(ScrollTabBarWithMenu* strip)
+{
+    strip->UpdateTabLayout();
+    auto* more = strip->findChild<QAbstractButton*>(QStringLiteral("btn_"));
+    auto* menu = strip->findChild<Menu*>();
+    ClickAsUser(more);
+    return {more, menu};
+}
+
 QStringList MenuTexts(Menu* menu)
 {
     QStringList texts;
@@ -101,7 +118,7 @@ struct TabSubject {
     QPointer<QWidget> emitter;  // the widget whose signal is under test
     // Once the window shows; may first open what the act needs.
     std::function<Aim()> aim;
-    std::function<void(QObject* context, std::function<void()> slot)> connect_signal;
+    ConnectSignal connect_signal;
     // Qt's own signal, sent from inside Qt's handling: the slot deletes later.
     bool delete_later = false;
 };
@@ -116,15 +133,6 @@ QWidget* HostWindow(QWidget* bar)
     return window;
 }
 
-template <typename Sender, typename Signal>
-std::function<void(QObject*, std::function<void()>)> On(Sender* sender, Signal signal)
-{
-    const QPointer<Sender> guarded(sender);
-    return [guarded, signal](QObject* context, std::function<void()> slot) {
-        QObject::connect(guarded.data(), signal, context, [slot] { slot(); });
-    };
-}
-
 TabSubject UxTabBarChange()
 {
     auto* bar = new UxTabBar;
@@ -136,22 +144,25 @@ TabSubject UxTabBarChange()
             On(bar, &UxTabBar::SignalCurrentTabIndexChanged)};
 }
 
+// A `Bar` of three tabs, its middle one clicked.
+template <typename Bar>
+TabSubject MiddleTabClick()
+{
+    auto* bar = new Bar;
+    for (int i = 0; i < 3; ++i) bar->AddTab(QStringLiteral("Tab %1").arg(i));
+    const QPointer<Bar> guarded(bar);
+    return {HostWindow(bar), bar, [guarded] { return AimAtCentre(guarded->GetTab(1)); },
+            On(bar, &Bar::SignalTabClicked)};
+}
+
 TabSubject TabBarFrameClick()
 {
-    auto* frame = new TabBarFrame;
-    for (int i = 0; i < 3; ++i) frame->AddTab(QStringLiteral("Tab %1").arg(i));
-    const QPointer<TabBarFrame> guarded(frame);
-    return {HostWindow(frame), frame, [guarded] { return AimAtCentre(guarded->GetTab(1)); },
-            On(frame, &TabBarFrame::SignalTabClicked)};
+    return MiddleTabClick<TabBarFrame>();
 }
 
 TabSubject StripClick()
 {
-    auto* strip = new ScrollTabBarWithMenu;
-    for (int i = 0; i < 3; ++i) strip->AddTab(QStringLiteral("Tab %1").arg(i));
-    const QPointer<ScrollTabBarWithMenu> guarded(strip);
-    return {HostWindow(strip), strip, [guarded] { return AimAtCentre(guarded->GetTab(1)); },
-            On(strip, &ScrollTabBarWithMenu::SignalTabClicked)};
+    return MiddleTabClick<ScrollTabBarWithMenu>();
 }
 
 // The last tab chosen from the menu of hidden tabs.
@@ -953,10 +964,7 @@ void TabBarsTest::stripMenuAtTheScreensEdgeLiesOnIt()
     FillStrip(&strip, 12, 400);
     strip.move(available.right() + 1 - 400, available.top());
     ShowAndWait(&strip);
-    strip.UpdateTabLayout();
-    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
-    auto* menu = strip.findChild<Menu*>();
-    ClickAsUser(more);
+    Menu* menu = ClickMoreButton(&strip).menu;
     QTRY_VERIFY(menu->isVisible());
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QVERIFY(MenuTexts(menu).size() > 4);
@@ -978,10 +986,7 @@ void TabBarsTest::stripMenuOfManyTabsReachesEveryTab()
     FillStrip(&strip, kTabs, 400);
     strip.move(available.topLeft() + QPoint(20, 20));
     ShowAndWait(&strip);
-    strip.UpdateTabLayout();
-    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
-    auto* menu = strip.findChild<Menu*>();
-    ClickAsUser(more);
+    Menu* menu = ClickMoreButton(&strip).menu;
     QTRY_VERIFY(menu->isVisible());
     const QRect body = menu->geometry().marginsRemoved(menu->GetShadowWidths());
     QVERIFY(available.contains(body));
@@ -1008,10 +1013,7 @@ void TabBarsTest::stripMenuKeepsItsRowsWhenNothingChanged()
     ScrollTabBarWithMenu strip;
     FillStrip(&strip, 8, 300);
     ShowAndWait(&strip);
-    strip.UpdateTabLayout();
-    auto* more = strip.findChild<QAbstractButton*>(QStringLiteral("btn_"));
-    auto* menu = strip.findChild<Menu*>();
-    ClickAsUser(more);
+    const auto [more, menu] = ClickMoreButton(&strip);
     QTRY_VERIFY(menu->isVisible());
     const QStringList listed = MenuTexts(menu);
     QList<QPointer<MenuItem>> kept;

@@ -4,6 +4,8 @@
 // the way a person does it, rows of either family, and a themed menu with a submenu
 // beside a host window.
 
+#include "support/wheel_as_user.h"
+
 #include <orvane/windows/menus/menu_item.h>
 #include <orvane/windows/menus/ux_menu.h>
 #include <orvane/windows/menus/ux_menu_item.h>
@@ -51,20 +53,6 @@ inline QPoint CentreOf(QWidget* widget)
 inline QRect AvailableGeometry()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-// One wheel notch as a user turns it over the centre of `widget`: the event goes to its
-// window as the platform delivers it (spontaneous, so that it travels up to the parents).
-inline void WheelAsUser(QWidget* widget, int angle)
-{
-    QWidget* window = widget->window();
-    const QPoint local = widget->mapTo(window, widget->rect().center());
-    const QPoint global = window->mapToGlobal(local);
-    QCursor::setPos(global);
-    QWheelEvent event(local, global, QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(window->windowHandle(), &event);
 }
 
 // A key pressed and released as a user does it: to the window that has the keyboard. A

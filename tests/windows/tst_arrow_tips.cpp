@@ -1,3 +1,5 @@
+#include "windows/screen_edges.h"
+
 #include <orvane/controls/labels/multi_line_elide_label.h>
 #include <orvane/controls/text/ux_text_browser.h>
 #include <orvane/windows/tips/arrow_tip.h>
@@ -89,49 +91,6 @@ QString LongText()
     return QString(QStringLiteral("word ")).repeated(60);
 }
 
-QRect Available()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-// A shown top-level widget at `geometry`, so that its global rectangle is that one.
-std::unique_ptr<QWidget> ShownWindow(const QRect& geometry)
-{
-    // Frameless, so that no frame keeps it off the screen's edge.
-    auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-    window->setGeometry(geometry);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-    return window;
-}
-
-// Where a target touches the available geometry.
-struct ScreenEdge {
-    const char* name;
-    bool left;
-    bool top;
-    bool right;
-    bool bottom;
-};
-const ScreenEdge kScreenEdges[] = {
-    {"top edge", false, true, false, false},          {"bottom edge", false, false, false, true},
-    {"left edge", true, false, false, false},         {"right edge", false, false, true, false},
-    {"top-left corner", true, true, false, false},    {"top-right corner", false, true, true, false},
-    {"bottom-left corner", true, false, false, true}, {"bottom-right corner", false, false, true, true},
-};
-
-// A target of `size` touching the available geometry at `edge`, centred along the rest.
-QRect TargetAt(const ScreenEdge& edge, const QSize& size = QSize(60, 30))
-{
-    const QRect a = Available();
-    QPoint corner(a.center().x() - size.width() / 2, a.center().y() - size.height() / 2);
-    if (edge.left) corner.setX(a.left());
-    if (edge.right) corner.setX(a.right() + 1 - size.width());
-    if (edge.top) corner.setY(a.top());
-    if (edge.bottom) corner.setY(a.bottom() + 1 - size.height());
-    return QRect(corner, size);
-}
-
 // Whether the side of `direction` has no room at `edge`.
 bool NoRoomAt(const ScreenEdge& edge, int direction)
 {
@@ -155,11 +114,6 @@ QString CaretsFacing(int direction)
 QRect BodyOf(QWidget* tip)
 {
     return tip->geometry().marginsRemoved(QMargins(6, 6, 6, 6));
-}
-
-QString Describe(const QRect& r)
-{
-    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // A tip of `gap` beside the widget `target` on the side `direction`: its body on the

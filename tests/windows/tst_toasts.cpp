@@ -1,3 +1,5 @@
+#include "windows/screen_edges.h"
+
 #include <orvane/controls/labels/label.h>
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/windows/toasts/toast_popup.h>
@@ -33,17 +35,6 @@ const QRect kAnchorGeometry(100, 100, 400, 300);
 const QRect kOtherAnchorGeometry(520, 100, 200, 100);
 // The window opacity is kept in 256 steps.
 constexpr double kOpacityStep = 1.0 / 255;
-
-// A shown top-level widget at `geometry`, so that its global rectangle is that one.
-std::unique_ptr<QWidget> ShownWindow(const QRect& geometry)
-{
-    // Frameless, so that no frame keeps it off the screen's edge.
-    auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-    window->setGeometry(geometry);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-    return window;
-}
 
 UxToast::UiParams UxParams(QWidget* anchor, const QString& text, int type = 0, int display_ms = 3000)
 {
@@ -110,16 +101,6 @@ int LinesAtWidth(const QString& text, const QFont& font, int width)
     return lines;
 }
 
-QRect Available()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-QString Describe(const QRect& r)
-{
-    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // A message of 384 characters: of words, or one unbroken run (a link, say).
 QString LongMessage(bool words)
 {
@@ -127,36 +108,22 @@ QString LongMessage(bool words)
     return unit.repeated(48);
 }
 
-// An anchor of `size` touching the available geometry on the sides asked for, centred
-// along the others.
-QRect AnchorAt(bool left, bool top, bool right, bool bottom, const QSize& size = QSize(60, 30))
+// The table of a toast kept on the screen: long messages over kAnchorGeometry and over
+// an anchor at `corner`, and a short one at each edge and corner.
+void AddStaysOnTheScreenRows(const ScreenEdge& corner)
 {
-    const QRect a = Available();
-    QPoint corner(a.center().x() - size.width() / 2, a.center().y() - size.height() / 2);
-    if (left) corner.setX(a.left());
-    if (right) corner.setX(a.right() + 1 - size.width());
-    if (top) corner.setY(a.top());
-    if (bottom) corner.setY(a.bottom() + 1 - size.height());
-    return QRect(corner, size);
-}
-
-// The anchors at each edge and corner of the screen, for the toast tables.
-void AddEdgeRows(const QString& text)
-{
-    struct Edge {
-        const char* name;
-        bool left, top, right, bottom;
-    };
-    const Edge edges[] = {
-        {"top edge", false, true, false, false},          {"bottom edge", false, false, false, true},
-        {"left edge", true, false, false, false},         {"right edge", false, false, true, false},
-        {"top-left corner", true, true, false, false},    {"top-right corner", false, true, true, false},
-        {"bottom-left corner", true, false, false, true}, {"bottom-right corner", false, false, true, true},
-    };
-    for (const Edge& edge : edges)
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true) << false;
+    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false) << false;
+    QTest::addRow("long message, anchor at the %s", corner.name)
+        << TargetAt(corner) << LongMessage(true) << false;
+    const QString text = QStringLiteral("Saved to the shared folder");
+    for (const ScreenEdge& edge : kScreenEdges)
         for (bool rtl : {false, true})
             QTest::addRow("anchor at the %s%s", edge.name, rtl ? ", right to left" : "")
-                << AnchorAt(edge.left, edge.top, edge.right, edge.bottom) << text << rtl;
+                << TargetAt(edge) << text << rtl;
 }
 
 }  // namespace
@@ -357,14 +324,7 @@ void TestToasts::uxToastForgetsADestroyedAnchor()
 
 void TestToasts::uxToastStaysOnTheScreen_data()
 {
-    QTest::addColumn<QRect>("anchor");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true) << false;
-    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false) << false;
-    QTest::newRow("long message, anchor at the bottom-right corner")
-        << AnchorAt(false, false, true, true) << LongMessage(true) << false;
-    AddEdgeRows(QStringLiteral("Saved to the shared folder"));
+    AddStaysOnTheScreenRows(kBottomRightCorner);
 }
 
 // A message wider than the screen wraps within its width, the toast growing in height,
@@ -579,14 +539,7 @@ void TestToasts::toastPopupInitializedToastEndsWithItsParent()
 
 void TestToasts::toastPopupStaysOnTheScreen_data()
 {
-    QTest::addColumn<QRect>("anchor");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("long message over (100, 100)") << kAnchorGeometry << LongMessage(true) << false;
-    QTest::newRow("long unbroken message over (100, 100)") << kAnchorGeometry << LongMessage(false) << false;
-    QTest::newRow("long message, anchor at the top-left corner")
-        << AnchorAt(true, true, false, false) << LongMessage(true) << false;
-    AddEdgeRows(QStringLiteral("Saved to the shared folder"));
+    AddStaysOnTheScreenRows(kTopLeftCorner);
 }
 
 void TestToasts::toastPopupStaysOnTheScreen()

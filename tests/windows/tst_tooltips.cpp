@@ -1,3 +1,5 @@
+#include "windows/screen_edges.h"
+
 #include <orvane/controls/text/text_browser.h>
 #include <orvane/windows/frames/round_shadow_frame_with_arrow.h>
 #include <orvane/windows/tooltips/tool_tip.h>
@@ -37,7 +39,8 @@ QWidget* TooltipWindow()
     return nullptr;
 }
 
-std::unique_ptr<QWidget> ShownWindow(const QRect& geometry)
+// A shown top-level widget at `geometry`, in the frame the window manager gives it.
+std::unique_ptr<QWidget> ShownFramedWindow(const QRect& geometry)
 {
     auto window = std::make_unique<QWidget>();
     window->setGeometry(geometry);
@@ -142,7 +145,7 @@ private:
 
 void TestToolTips::init()
 {
-    owner_ = ShownWindow(kOwnerGeometry);
+    owner_ = ShownFramedWindow(kOwnerGeometry);
     QVERIFY(owner_);
 }
 
@@ -246,18 +249,7 @@ void TestToolTips::keptOnTheScreenWithTheNubFacingTheOwner_data()
     QTest::addColumn<RoundShadowFrameArrowDir>("shown");
     QTest::addColumn<bool>("rightToLeft");
     using namespace orvane;
-    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize o(100, 40);
-    struct Edge {
-        const char* name;
-        bool left, top, right, bottom;
-    };
-    const Edge edges[] = {
-        {"top edge", false, true, false, false},          {"bottom edge", false, false, false, true},
-        {"left edge", true, false, false, false},         {"right edge", false, false, true, false},
-        {"top-left corner", true, true, false, false},    {"top-right corner", false, true, true, false},
-        {"bottom-left corner", true, false, false, true}, {"bottom-right corner", false, false, true, true},
-    };
     // The nub across the owner on each axis, and which side of the owner each place
     // puts the tip on (-1 left or above, 1 right or below, 0 along it).
     const RoundShadowFrameArrowDir across_x[] = {ArrowDirRightCenter, ArrowDirRightTop,  ArrowDirRightBottom,
@@ -273,12 +265,8 @@ void TestToolTips::keptOnTheScreenWithTheNubFacingTheOwner_data()
     // centred.
     const int side_x[] = {1, 1, 1, -1, -1, -1, 0, 2, -2, 0, 2, -2};
     const int side_y[] = {0, 2, -2, 0, 2, -2, 1, 1, 1, -1, -1, -1};
-    for (const Edge& edge : edges) {
-        QPoint corner(a.center().x() - o.width() / 2, a.center().y() - o.height() / 2);
-        if (edge.left) corner.setX(a.left());
-        if (edge.right) corner.setX(a.right() + 1 - o.width());
-        if (edge.top) corner.setY(a.top());
-        if (edge.bottom) corner.setY(a.bottom() + 1 - o.height());
+    for (const ScreenEdge& edge : kScreenEdges) {
+        const QRect owner = TargetAt(edge, o);
         for (int dir = 0; dir < 12; ++dir) {
             // The tip (200 x 80) is wider and taller than the owner: at an edge, the place
             // that extends past it has no room.
@@ -289,7 +277,7 @@ void TestToolTips::keptOnTheScreenWithTheNubFacingTheOwner_data()
             if (flip_y) shown = across_y[shown];
             for (bool rtl : {false, true})
                 QTest::addRow("%d at the %s%s", dir, edge.name, rtl ? ", right to left" : "")
-                    << QRect(corner, o) << RoundShadowFrameArrowDir(dir) << shown << rtl;
+                    << owner << RoundShadowFrameArrowDir(dir) << shown << rtl;
         }
     }
 }
@@ -304,11 +292,8 @@ void TestToolTips::keptOnTheScreenWithTheNubFacingTheOwner()
     QFETCH(RoundShadowFrameArrowDir, shown);
     QFETCH(bool, rightToLeft);
     if (rightToLeft) qApp->setLayoutDirection(Qt::RightToLeft);
-    // Frameless, so that no frame keeps it off the screen's edge.
-    owner_.reset(new QWidget(nullptr, Qt::FramelessWindowHint));
-    owner_->setGeometry(owner);
-    owner_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(owner_.get()));
+    owner_ = ShownWindow(owner);
+    QVERIFY(owner_);
     QTRY_COMPARE(owner_->mapToGlobal(QPoint(0, 0)), owner.topLeft());
     auto* tip = FixedTip(owner_.get());
     tip->SetArrowDir(dir);
@@ -358,7 +343,7 @@ void TestToolTips::secondTipWaitsUntilTheFirstIsHidden()
 {
     auto* first = FixedTip(owner_.get());
     ToolTip::setToolTip(owner_.get(), first, orvane::ArrowDirUpCenter);
-    const auto second_owner = ShownWindow(QRect(100, 100, 80, 30));
+    const auto second_owner = ShownFramedWindow(QRect(100, 100, 80, 30));
     QVERIFY(second_owner);
     auto* second = FixedTip(second_owner.get());
     ToolTip::setToolTip(second_owner.get(), second, orvane::ArrowDirUpCenter);
@@ -390,7 +375,7 @@ void TestToolTips::pointerLeavingOwnerAndTipHides_data()
 void TestToolTips::pointerLeavingOwnerAndTipHides()
 {
     QFETCH(bool, wheel);
-    const auto elsewhere = ShownWindow(QRect(20, 20, 100, 100));
+    const auto elsewhere = ShownFramedWindow(QRect(20, 20, 100, 100));
     QVERIFY(elsewhere);
     auto* tip = FixedTip(owner_.get());
     ToolTip::setToolTip(owner_.get(), tip, orvane::ArrowDirUpCenter);
@@ -437,7 +422,7 @@ void TestToolTips::registrationEndsWithItsOwner()
 
     // An owner destroyed while its tip shows takes the tooltip window down with it, so
     // the next owner's tip can show.
-    auto doomed = ShownWindow(QRect(100, 100, 80, 30));
+    auto doomed = ShownFramedWindow(QRect(100, 100, 80, 30));
     QVERIFY(doomed);
     ToolTip::setToolTip(doomed.get(), tip, orvane::ArrowDirUpCenter);
     QVERIFY(SendToolTipEvent(doomed.get()));

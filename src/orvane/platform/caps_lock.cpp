@@ -5,13 +5,7 @@
 #include <QString>
 
 #if defined(Q_OS_WIN)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "win32_p.h"
 #elif defined(ORVANE_HAVE_XKB)
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>

@@ -4,14 +4,9 @@
 #include <QFile>
 
 #ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
+#include "win32_p.h"
+
 #include <io.h>
-#include <windows.h>
 
 #include <fcntl.h>
 #else

@@ -101,6 +101,7 @@ private slots:
     void slotMayDeleteTheFieldOnBackspace();
     void chipFigures();
     void manyChipsStayInsideANarrowField();
+    void typingRoomOnlyWhileThereAreChips();
     void chipsAreMeasuredWithTheirStripsFont();
     void failedPictureLeavesTheChipBare();
     void latePictureGoesToItsChip_data();
@@ -312,6 +313,22 @@ void SearchFieldsTest::manyChipsStayInsideANarrowField()
     field->GetLineEdit()->setFocus();
     QTest::keyClicks(field->GetLineEdit(), QStringLiteral("abc"));
     QCOMPARE(field->GetLineEdit()->text(), QStringLiteral("abc"));
+}
+
+void SearchFieldsTest::typingRoomOnlyWhileThereAreChips()
+{
+    // Without chips the block field narrows as far as a plain search field does.
+    SearchLineEdit plain;
+    SearchBlockLineEdit field;
+    const int plain_minimum = plain.minimumSizeHint().width();
+    QCOMPARE(field.minimumSizeHint().width(), plain_minimum);
+    field.AppendBlock(QStringLiteral("Person"), QString());
+    QCOMPARE(field.GetLineEdit()->minimumWidth(), 80);
+    field.PopBlock();
+    QCOMPARE(field.minimumSizeHint().width(), plain_minimum);
+    field.AppendBlock(QStringLiteral("Person"), QString());
+    field.ClearBlock();
+    QCOMPARE(field.minimumSizeHint().width(), plain_minimum);
 }
 
 void SearchFieldsTest::chipsAreMeasuredWithTheirStripsFont()

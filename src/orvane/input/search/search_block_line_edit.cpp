@@ -12,18 +12,24 @@ namespace {
 // The least width the edit keeps beside the chips, so that the user can still type.
 constexpr int kTypingRoom = 80;
 
+// Shows the chip strip while it holds chips; only then does the edit keep its room
+// beside them, so that a field without chips narrows as any field does.
+void ShowChips(SearchBlockLineEdit* field)
+{
+    const bool shown = field->BlockCount() > 0;
+    field->GetBlockView()->setVisible(shown);
+    field->GetLineEdit()->setMinimumWidth(shown ? kTypingRoom : 0);
+}
+
 }  // namespace
 
-SearchBlockLineEdit::SearchBlockLineEdit(QWidget* parent) : SearchLineEdit(parent)
-{
-    GetLineEdit()->setMinimumWidth(kTypingRoom);
-}
+SearchBlockLineEdit::SearchBlockLineEdit(QWidget* parent) : SearchLineEdit(parent) {}
 
 void SearchBlockLineEdit::AppendBlock(const QString& text, const QString& image_url)
 {
     SearchBlockView* view = GetBlockView();
     view->AppendBlock(text, image_url);
-    view->show();
+    ShowChips(this);
     emit sgnBlockCountChanged(view->BlockCount());
 }
 
@@ -37,7 +43,7 @@ void SearchBlockLineEdit::ClearBlock()
     SearchBlockView* view = GetBlockView();
     const int count = view->BlockCount();
     view->Clear();
-    view->hide();
+    ShowChips(this);
     if (count > 0) emit sgnBlockCountChanged(0);
 }
 
@@ -46,7 +52,7 @@ void SearchBlockLineEdit::PopBlock()
     SearchBlockView* view = GetBlockView();
     const int count = view->BlockCount();
     view->PopBlock();
-    view->setVisible(view->BlockCount() > 0);
+    ShowChips(this);
     if (count > 0) emit sgnBlockCountChanged(view->BlockCount());
 }
 

@@ -12,7 +12,8 @@ namespace orvane {
 // chips. Backspace or Delete in the empty field removes the last chip.
 //
 // The chips stay inside the field: given more chips than fit, the strip shows the
-// newest and cuts the oldest off, and the edit keeps at least 80 px to type in.
+// newest and cuts the oldest off, and the edit keeps at least 80 px to type in while
+// there are chips; without them the field narrows as a plain search field does.
 //
 // sgnBlockCountChanged reports the new number of chips after each change; clearing or
 // popping nothing reports nothing. A slot connected to it may delete the field.

@@ -7,6 +7,7 @@
 #include <orvane/orvane.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -113,6 +114,36 @@ QWidget* TooltipWindow()
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName() == QLatin1String("ToolTipPrivate")) return widget;
     return nullptr;
+}
+
+// The pointer moves onto `widget` in its window, coming from elsewhere in that window
+// when `from_corner`, so that the widget sees an enter.
+void PointAt(QWidget* widget, bool from_corner)
+{
+    QWidget* top = widget->window();
+    const QPoint local = widget->mapTo(top, widget->rect().center());
+    if (from_corner) QTest::mouseMove(top->windowHandle(), QPoint(1, 1));
+    QCursor::setPos(top->mapToGlobal(local));
+    QTest::mouseMove(top->windowHandle(), local);
+}
+
+// Hovering the row named "more" of `menu` opens `submenu` once the menu shows (Settle()
+// waits for it). When the submenu shows already, the pointer comes back to the row from
+// the submenu, as a user's does, so the submenu is asked for while it shows.
+template <typename MenuType>
+QWidget* OpenSubmenu(MenuType* menu, MenuType* submenu)
+{
+    // A themed menu takes the pointer once it is painted.
+    if (!QTest::qWaitForWindowExposed(menu) || !QTest::qWaitFor([menu] { return menu->updatesEnabled(); }))
+        return submenu;
+    auto* more = menu->template findChild<QWidget*>(QStringLiteral("more"));
+    if (!submenu->isVisible()) {
+        PointAt(more, true);
+        return submenu;
+    }
+    PointAt(submenu, true);
+    PointAt(more, false);
+    return submenu;
 }
 
 // Qt's tooltip window, which QmlNativeTooltip shows.
@@ -604,6 +635,51 @@ void TestShowAgain::AddCases()
                        menu->Show(BelowLeft(anchor));
                        return menu;
                    }});
+    // A submenu open beside its row: its text changes, or the menu opens elsewhere, and
+    // the pointer comes back to the row.
+    Add("Menu's submenu", {[] {
+                               auto* menu = new Menu;
+                               auto* more = new MenuItem;
+                               more->setObjectName(QStringLiteral("more"));
+                               more->setProperty("uItemEnum", 1);
+                               more->SetText(kShort);
+                               auto* submenu = new Menu(menu);
+                               auto* row = new MenuItem;
+                               row->setProperty("uItemEnum", 2);
+                               submenu->AddItem(row);
+                               more->SetAttachedMenu(submenu);
+                               menu->AddItem(more);
+                               return menu;
+                           },
+                           [](QObject* object, const QString& text, QWidget* anchor) -> QWidget* {
+                               auto* menu = static_cast<Menu*>(object);
+                               auto* submenu = menu->findChild<Menu*>();
+                               submenu->SetItemText(2, text);
+                               menu->move(BelowLeft(anchor));
+                               menu->show();
+                               return OpenSubmenu(menu, submenu);
+                           }});
+    Add("UxMenu's submenu", {[] {
+                                 auto* menu = new UxMenu;
+                                 auto* more = new UxMenuItem;
+                                 more->setObjectName(QStringLiteral("more"));
+                                 more->SetId(1);
+                                 more->SetText(kShort);
+                                 auto* submenu = new UxMenu(more);
+                                 auto* row = new UxMenuItem;
+                                 row->SetId(2);
+                                 submenu->AddItem(row);
+                                 more->SetAttachedMenu(submenu);
+                                 menu->AddItem(more);
+                                 return menu;
+                             },
+                             [](QObject* object, const QString& text, QWidget* anchor) -> QWidget* {
+                                 auto* menu = static_cast<UxMenu*>(object);
+                                 auto* submenu = menu->findChild<UxMenu*>();
+                                 submenu->SetItemText(2, text);
+                                 menu->Show(BelowLeft(anchor));
+                                 return OpenSubmenu(menu, submenu);
+                             }});
     Add("ListViewPopup", {[] { return new ListViewPopup; },
                           [](QObject* object, const QString& text, QWidget* anchor) {
                               auto* popup = static_cast<ListViewPopup*>(object);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItem>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -737,6 +738,30 @@ void ImageViewerButtonClicked(Scene& s, const char* name)
     };
 }
 
+// A paging button, with the viewer on one of two pictures of a folder: the first for
+// "next_image_button_", the second for "pre_image_button_".
+void ImageViewerPaged(Scene& s, const char* name)
+{
+    auto folder = std::make_shared<QTemporaryDir>();
+    QImage picture(kPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QStringList files = {folder->filePath(QStringLiteral("a.png")),
+                               folder->filePath(QStringLiteral("b.png"))};
+    for (const QString& file : files) QVERIFY(picture.save(file));
+    ImageViewer* viewer = ShownViewer(s);
+    const bool next = qstrcmp(name, "next_image_button_") == 0;
+    viewer->SetImagePath(next ? files.first() : files.last());
+    QPushButton* button = ViewerButton(viewer, name);
+    QVERIFY(button && button->isEnabled());
+    s.Watch(button, &QPushButton::clicked, viewer);
+    s.act = [viewer, button] {
+        QVERIFY(ShownAndExposed(viewer));
+        UserClick(button);
+    };
+    // The folder stays until the row is over.
+    s.rest = [folder] {};
+}
+
 // Tool-bar button 5: the viewer goes full screen before the host's slot runs.
 void ImageViewerFullScreenAsked(Scene& s)
 {
@@ -1263,6 +1288,9 @@ std::vector<Row> MakeRows()
         rows.push_back({std::string("ImageViewer ") + name + " clicked",
                         [name](Scene& s) { ImageViewerButtonClicked(s, name); }});
     rows.push_back({"ImageViewerContent showMaximizedOrNormal", ImageViewerFullScreenAsked});
+    for (const char* name : {"pre_image_button_", "next_image_button_"})
+        rows.push_back({std::string("ImageViewer ") + name + " clicked",
+                        [name](Scene& s) { ImageViewerPaged(s, name); }});
     rows.push_back({"PasswordLineEdit eye clicked", PasswordEyeClicked});
     rows.push_back({"UxListViewPopup SignalClosed on Escape",
                     [](Scene& s) { UxListViewPopupClosed(s, WindowEnd::Escape); }});

@@ -6,6 +6,7 @@
 //
 // The example theme is loaded as a host loads it.
 #include "delete_from_signal_scene.h"
+#include "input/rich_edit_fixtures.h"
 #include "support/calendar_cells.h"
 #include "support/fill_freed_memory.h"
 
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItem>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,6 +54,11 @@ const QPoint kMenuAt(160, 150);
 constexpr int kMenuWidth = 180;
 const QDate kShownDay(2021, 3, 10);
 const QDate kChosenDay(2021, 3, 17);
+const QRect kEditorGeometry(20, 120, 300, 120);
+// In the editor's viewport: the second of the three reply rows at its top.
+const QPoint kSecondReplyRow(40, 30);
+const QSize kPictureSize(320, 200);
+const QSize kViewerSize(560, 420);
 
 // A widget that stays in the host after the emitter has gone, for the checks.
 QPushButton* Bystander(Scene& s)
@@ -663,6 +670,114 @@ void RichEditSendsFiles(Scene& s)
     };
 }
 
+// A release on the second row of the reply block, through the window.
+void RichEditReplyClicked(Scene& s)
+{
+    auto* editor = new RichEdit(s.Host());
+    editor->setGeometry(kEditorGeometry);
+    s.window->show();
+    editor->InsertReply(ReplyFormat(kThreeRows), true);
+    s.Watch(editor, &RichEdit::SignalReplyClicked);
+    s.act = [editor] { ClickAt(editor->viewport(), kSecondReplyRow); };
+}
+
+// --- Item views and the image viewer ---------------------------------------------------
+
+// An item that takes every press, as a host's clickable thumbnail does.
+class PressedItem : public ScanItem {
+public:
+    bool HookMousePress(const QPoint&, QVariant& value) override
+    {
+        value = QStringLiteral("thumbnail");
+        return true;
+    }
+};
+
+void ScanItemClicked(Scene& s)
+{
+    auto* view = new ScanItemView(ScanItemView::ItemWidthFlowSpaced, s.Host());
+    view->setGeometry(kFieldGeometry);
+    auto item = std::make_shared<PressedItem>();
+    view->InsertItems({item}, true);
+    s.window->show();
+    s.Watch(view, &ScanItemView::sgnItemClicked);
+    s.act = [view, item] { ClickAt(view, item->Rect().center()); };
+}
+
+// The viewer, a window of its own beside the host, showing a picture; small enough for
+// the offscreen screen.
+ImageViewer* ShownViewer(Scene& s)
+{
+    auto* viewer = new ImageViewer(s.Host());
+    QImage picture(kPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    viewer->SetImage(picture);
+    viewer->resize(kViewerSize);
+    ShowFrame(s, viewer);
+    return viewer;
+}
+
+// The visible one of the viewer's buttons of that name: the title bar it hides has a
+// close button too.
+QPushButton* ViewerButton(ImageViewer* viewer, const char* name)
+{
+    for (QPushButton* button : viewer->findChildren<QPushButton*>(QLatin1String(name)))
+        if (button->isVisibleTo(viewer)) return button;
+    return nullptr;
+}
+
+void ImageViewerButtonClicked(Scene& s, const char* name)
+{
+    ImageViewer* viewer = ShownViewer(s);
+    QPushButton* button = ViewerButton(viewer, name);
+    QVERIFY(button);
+    s.Watch(button, &QPushButton::clicked, viewer);
+    s.act = [viewer, button] {
+        QVERIFY(ShownAndExposed(viewer));
+        UserClick(button);
+    };
+}
+
+// A paging button, with the viewer on one of two pictures of a folder: the first for
+// "next_image_button_", the second for "pre_image_button_".
+void ImageViewerPaged(Scene& s, const char* name)
+{
+    auto folder = std::make_shared<QTemporaryDir>();
+    QImage picture(kPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QStringList files = {folder->filePath(QStringLiteral("a.png")),
+                               folder->filePath(QStringLiteral("b.png"))};
+    for (const QString& file : files) QVERIFY(picture.save(file));
+    ImageViewer* viewer = ShownViewer(s);
+    const bool next = qstrcmp(name, "next_image_button_") == 0;
+    viewer->SetImagePath(next ? files.first() : files.last());
+    QPushButton* button = ViewerButton(viewer, name);
+    QVERIFY(button && button->isEnabled());
+    s.Watch(button, &QPushButton::clicked, viewer);
+    s.act = [viewer, button] {
+        QVERIFY(ShownAndExposed(viewer));
+        UserClick(button);
+    };
+    // The folder stays until the row is over.
+    s.rest = [folder] {};
+}
+
+// Tool-bar button 5: the viewer goes full screen before the host's slot runs.
+void ImageViewerFullScreenAsked(Scene& s)
+{
+    ImageViewer* viewer = ShownViewer(s);
+    QPushButton* button = ViewerButton(viewer, "button_5_");
+    s.Watch(viewer->findChild<ImageViewerContent*>(), &ImageViewerContent::showMaximizedOrNormal, viewer);
+    QPointer<ImageViewer> guard(viewer);
+    s.act = [viewer, button] {
+        QVERIFY(ShownAndExposed(viewer));
+        UserClick(button);
+    };
+    s.rest = [guard] {
+        if (guard) QTRY_VERIFY(guard->isFullScreen());
+    };
+}
+
 // --- Tabs ---------------------------------------------------------------------------------
 
 constexpr int kTabCount = 3;
@@ -1165,6 +1280,17 @@ std::vector<Row> MakeRows()
     rows.push_back({"RichEdit SignalDownKeyPressed",
                     [](Scene& s) { RichEditKey(s, &RichEdit::SignalDownKeyPressed, Qt::Key_Down); }});
     rows.push_back({"RichEdit SignalSendFiles from Ctrl+V", RichEditSendsFiles});
+    rows.push_back({"RichEdit SignalReplyClicked", RichEditReplyClicked});
+    rows.push_back({"ScanItemView sgnItemClicked", ScanItemClicked});
+    // Button 6 opens the blocking save dialog before any slot of the host runs.
+    for (const char* name : {"button_1_", "button_2_", "button_3_", "button_4_", "button_5_", "button_7_",
+                             "button_8_", "close_button_"})
+        rows.push_back({std::string("ImageViewer ") + name + " clicked",
+                        [name](Scene& s) { ImageViewerButtonClicked(s, name); }});
+    rows.push_back({"ImageViewerContent showMaximizedOrNormal", ImageViewerFullScreenAsked});
+    for (const char* name : {"pre_image_button_", "next_image_button_"})
+        rows.push_back({std::string("ImageViewer ") + name + " clicked",
+                        [name](Scene& s) { ImageViewerPaged(s, name); }});
     rows.push_back({"PasswordLineEdit eye clicked", PasswordEyeClicked});
     rows.push_back({"UxListViewPopup SignalClosed on Escape",
                     [](Scene& s) { UxListViewPopupClosed(s, WindowEnd::Escape); }});

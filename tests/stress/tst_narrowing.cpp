@@ -98,9 +98,13 @@ struct Placed {
 
 // The widest that the smallest window may be by the widget's own parts, where those
 // scroll or wrap: a tab strip scrolls its tabs behind a more-button, a flow layout wraps
-// its items onto rows of one. Zero where the parts set no such bound.
+// its items onto rows of one. A bar whose tabs stand side by side needs no more than
+// its tabs at their natural widths, with its margins and spacing: what its layout asks
+// for, which no pin on the bar itself enters. Zero where the parts set no such bound.
 int WidestSmallest(QWidget* widget)
 {
+    if (qobject_cast<UxTabBar*>(widget) || qobject_cast<TabBarFrame*>(widget))
+        return widget->layout()->totalSizeHint().width();
     if (auto* strip = widget->findChild<ScrollTabBarWithMenu*>();
         strip || (strip = qobject_cast<ScrollTabBarWithMenu*>(widget))) {
         int tabs = 0;

@@ -7,11 +7,13 @@
 #include <orvane/orvane.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QQuickItem>
 #include <QStandardItemModel>
 #include <QStringList>
 #include <QTest>
@@ -114,6 +116,44 @@ QWidget* TooltipWindow()
     return nullptr;
 }
 
+// The pointer moves onto `widget` in its window, coming from elsewhere in that window
+// when `from_corner`, so that the widget sees an enter.
+void PointAt(QWidget* widget, bool from_corner)
+{
+    QWidget* top = widget->window();
+    const QPoint local = widget->mapTo(top, widget->rect().center());
+    if (from_corner) QTest::mouseMove(top->windowHandle(), QPoint(1, 1));
+    QCursor::setPos(top->mapToGlobal(local));
+    QTest::mouseMove(top->windowHandle(), local);
+}
+
+// Hovering the row named "more" of `menu` opens `submenu` once the menu shows (Settle()
+// waits for it). When the submenu shows already, the pointer comes back to the row from
+// the submenu, as a user's does, so the submenu is asked for while it shows.
+template <typename MenuType>
+QWidget* OpenSubmenu(MenuType* menu, MenuType* submenu)
+{
+    // A themed menu takes the pointer once it is painted.
+    if (!QTest::qWaitForWindowExposed(menu) || !QTest::qWaitFor([menu] { return menu->updatesEnabled(); }))
+        return submenu;
+    auto* more = menu->template findChild<QWidget*>(QStringLiteral("more"));
+    if (!submenu->isVisible()) {
+        PointAt(more, true);
+        return submenu;
+    }
+    PointAt(submenu, true);
+    PointAt(more, false);
+    return submenu;
+}
+
+// Qt's tooltip window, which QmlNativeTooltip shows.
+QWidget* NativeTooltipWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible()) return widget;
+    return nullptr;
+}
+
 }  // namespace
 
 // Settle() and stop the row when it failed.
@@ -182,6 +222,7 @@ void TestShowAgain::cleanup()
     UxToast::GetIntance()->hide();
     ToastWindow::GetInstance()->hide();
     ToolTip::hide();
+    QmlNativeTooltip::GetInstance()->hideText();
     // Once shown, the registered tip belongs to the tooltip window, not to its owner.
     delete tooltip_tip_;
     host_.reset();
@@ -208,6 +249,9 @@ void TestShowAgain::Forget(QObject* object, bool shared)
     if (shared) {
         if (auto* window = qobject_cast<QWidget*>(object)) window->hide();
         ToolTip::hide();
+        // Qt's tooltip lingers after hideText(): gone at once, the next one is new.
+        QmlNativeTooltip::GetInstance()->hideText();
+        if (QWidget* native = NativeTooltipWindow()) native->hide();
         return;
     }
     delete object;
@@ -314,6 +358,34 @@ void TestShowAgain::AddCases()
                    },
                    true});
     }
+    // The same tip shown for an owner without registering it, and the one-line form.
+    // The owner moves to the anchor, as above.
+    Add("ToolTip::show", {[] { return static_cast<QObject*>(nullptr); },
+                          [this](QObject*, const QString& text, QWidget* anchor) -> QWidget* {
+                              tooltip_owner_->setGeometry(anchor->geometry());
+                              if (!tooltip_tip_) tooltip_tip_ = new RoundShadowFrameWithArrow(tooltip_owner_);
+                              SetTipText(tooltip_tip_, text);
+                              ToolTip::show(CentreOf(tooltip_owner_).topLeft(), tooltip_tip_, tooltip_owner_,
+                                            ArrowDirDownCenter);
+                              return TooltipWindow();
+                          },
+                          true});
+    Add("ToolTip::ShowSingleLineToolTip",
+        {[] { return static_cast<QObject*>(nullptr); },
+         [this](QObject*, const QString& text, QWidget* anchor) -> QWidget* {
+             tooltip_owner_->setGeometry(anchor->geometry());
+             ToolTip::ShowSingleLineToolTip(CentreOf(tooltip_owner_).topLeft(), tooltip_owner_, text,
+                                            ArrowDirUpCenter);
+             return TooltipWindow();
+         },
+         true});
+    // Qt's own tooltip, as a QML scene asks for it.
+    Add("QmlNativeTooltip", {[] { return static_cast<QObject*>(nullptr); },
+                             [](QObject*, const QString& text, QWidget* anchor) -> QWidget* {
+                                 QmlNativeTooltip::GetInstance()->showText(BelowLeft(anchor), text);
+                                 return NativeTooltipWindow();
+                             },
+                             true});
     Add("RoundShadowFrameWithArrow", {[] {
                                           auto* frame = new RoundShadowFrameWithArrow;
                                           frame->setWindowFlags(frame->windowFlags() | Qt::ToolTip);
@@ -457,6 +529,61 @@ void TestShowAgain::AddCases()
                          window->ShowToCenter(CentreOf(anchor));
                          return window;
                      }});
+    Add("Window", {[] {
+                       auto* window = new Window;
+                       window->SetContentWidget(new QLabel);
+                       return window;
+                   },
+                   [](QObject* object, const QString& text, QWidget* anchor) {
+                       auto* window = static_cast<Window*>(object);
+                       window->findChild<QLabel*>()->setText(text.repeated(3));
+                       for (int i = 0; i < 3; ++i)
+                           QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                       window->adjustSize();
+                       window->ShowToCenter(CentreOf(anchor));
+                       return window;
+                   }});
+    // A picture as wide as the text is long, in the viewer's fixed window.
+    Add("ImageViewer", {[] { return new ImageViewer; },
+                        [](QObject* object, const QString& text, QWidget* anchor) {
+                            auto* viewer = static_cast<ImageViewer*>(object);
+                            QImage picture(QSize(20 * text.size(), 100), QImage::Format_RGB32);
+                            picture.fill(Qt::darkCyan);
+                            viewer->SetImage(picture);
+                            viewer->ShowToCenter(CentreOf(anchor));
+                            return viewer;
+                        }});
+    // The viewer's notice, as a window of its own placed below the anchor.
+    Add("ImageViewerToast", {[] {
+                                 auto* toast = new ImageViewerToast;
+                                 toast->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+                                 return toast;
+                             },
+                             [](QObject* object, const QString& text, QWidget* anchor) {
+                                 auto* toast = static_cast<ImageViewerToast*>(object);
+                                 toast->SetText(text);
+                                 toast->move(BelowLeft(anchor));
+                                 toast->show();
+                                 return toast;
+                             }});
+    // The QML dialogs centre on their reference; a wide or a narrow content.
+    Add("QmlDialog", {[] { return new QmlDialog; },
+                      [](QObject* object, const QString& text, QWidget* anchor) {
+                          auto* dialog = static_cast<QmlDialog*>(object);
+                          QmlDialog::setDefaultReferenceWidget(anchor);
+                          dialog->showDialog(QStringLiteral("qrc:/bridge/sized.qml"));
+                          if (QQuickItem* content = dialog->GetContentItem())
+                              content->setProperty("wide", text.size() > kShort.size());
+                          return dialog;
+                      }});
+    Add("QmlConfirmationDialog", {[] { return QmlConfirmationDialog::GetInstance(); },
+                                  [](QObject* object, const QString& text, QWidget* anchor) {
+                                      auto* dialog = static_cast<QmlConfirmationDialog*>(object);
+                                      dialog->setDefaultReferenceWidget(anchor);
+                                      dialog->showDialog(0, text, text);
+                                      return dialog;
+                                  },
+                                  true});
     Add("UxInformationDialog", {[] { return new UxInformationDialog; },
                                 [](QObject* object, const QString& text, QWidget* anchor) {
                                     auto* dialog = static_cast<UxInformationDialog*>(object);
@@ -508,6 +635,51 @@ void TestShowAgain::AddCases()
                        menu->Show(BelowLeft(anchor));
                        return menu;
                    }});
+    // A submenu open beside its row: its text changes, or the menu opens elsewhere, and
+    // the pointer comes back to the row.
+    Add("Menu's submenu", {[] {
+                               auto* menu = new Menu;
+                               auto* more = new MenuItem;
+                               more->setObjectName(QStringLiteral("more"));
+                               more->setProperty("uItemEnum", 1);
+                               more->SetText(kShort);
+                               auto* submenu = new Menu(menu);
+                               auto* row = new MenuItem;
+                               row->setProperty("uItemEnum", 2);
+                               submenu->AddItem(row);
+                               more->SetAttachedMenu(submenu);
+                               menu->AddItem(more);
+                               return menu;
+                           },
+                           [](QObject* object, const QString& text, QWidget* anchor) -> QWidget* {
+                               auto* menu = static_cast<Menu*>(object);
+                               auto* submenu = menu->findChild<Menu*>();
+                               submenu->SetItemText(2, text);
+                               menu->move(BelowLeft(anchor));
+                               menu->show();
+                               return OpenSubmenu(menu, submenu);
+                           }});
+    Add("UxMenu's submenu", {[] {
+                                 auto* menu = new UxMenu;
+                                 auto* more = new UxMenuItem;
+                                 more->setObjectName(QStringLiteral("more"));
+                                 more->SetId(1);
+                                 more->SetText(kShort);
+                                 auto* submenu = new UxMenu(more);
+                                 auto* row = new UxMenuItem;
+                                 row->SetId(2);
+                                 submenu->AddItem(row);
+                                 more->SetAttachedMenu(submenu);
+                                 menu->AddItem(more);
+                                 return menu;
+                             },
+                             [](QObject* object, const QString& text, QWidget* anchor) -> QWidget* {
+                                 auto* menu = static_cast<UxMenu*>(object);
+                                 auto* submenu = menu->findChild<UxMenu*>();
+                                 submenu->SetItemText(2, text);
+                                 menu->Show(BelowLeft(anchor));
+                                 return OpenSubmenu(menu, submenu);
+                             }});
     Add("ListViewPopup", {[] { return new ListViewPopup; },
                           [](QObject* object, const QString& text, QWidget* anchor) {
                               auto* popup = static_cast<ListViewPopup*>(object);

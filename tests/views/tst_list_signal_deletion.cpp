@@ -38,7 +38,9 @@ constexpr int kRowHeight = 36;
 constexpr int kActedRow = 1;
 
 enum class Doomed { Emitter, Window };
-enum class Input { Click, PressOnly, DownKey };
+enum class Input { Click, PressOnly, DownKey, Move };
+// How far the pointer moves within the row for Input::Move.
+const QPoint kMoveStep(4, 0);
 
 // One widget in a host window, and the signal under test.
 struct Subject {
@@ -183,7 +185,8 @@ Subject LanguageChoice()
     return LanguageSubject(true);
 }
 
-Subject SortFilterPopupRelease()
+template <typename Signal>
+Subject SortFilterPopupSubject(Signal signal)
 {
     QWidget* window = PopupOwner();
     auto* popup = new SortFilterListViewPopup(window);
@@ -193,11 +196,21 @@ Subject SortFilterPopupRelease()
     FillRows(popup->GetSourceModel());
     popup->setFixedWidth(kWidth);
     popup->Show();
-    return {window, popup, popup->GetView(),
-            On(popup->GetDelegate(), &SortFilterListDelegate::SignalMouseButtonRelease)};
+    return {window, popup, popup->GetView(), On(popup->GetDelegate(), signal)};
 }
 
-Subject UxPopupRelease()
+Subject SortFilterPopupRelease()
+{
+    return SortFilterPopupSubject(&SortFilterListDelegate::SignalMouseButtonRelease);
+}
+
+Subject SortFilterPopupMove()
+{
+    return SortFilterPopupSubject(&SortFilterListDelegate::SignalMouseMove);
+}
+
+template <typename Signal>
+Subject UxPopupSubject(Signal signal)
 {
     QWidget* window = PopupOwner();
     auto* popup = new UxListViewPopup(window);
@@ -209,7 +222,28 @@ Subject UxPopupRelease()
     popup->SetModel(model);
     popup->resize(kWidth, popup->height());
     popup->Show();
-    return {window, popup, popup->GetView(), On(delegate, &UxListViewItemDelegate::SignalMouseButtonRelease)};
+    return {window, popup, popup->GetView(), On(delegate, signal)};
+}
+
+Subject UxPopupRelease()
+{
+    return UxPopupSubject(&UxListViewItemDelegate::SignalMouseButtonRelease);
+}
+
+Subject UxPopupMove()
+{
+    return UxPopupSubject(&UxListViewItemDelegate::SignalMouseMove);
+}
+
+Subject UxDelegateMove()
+{
+    return DelegateSubject<UxListView, UxListViewItemDelegate>(&UxListViewItemDelegate::SignalMouseMove);
+}
+
+Subject SortFilterDelegateMove()
+{
+    return DelegateSubject<SortFilterListView, SortFilterListDelegate>(
+        &SortFilterListDelegate::SignalMouseMove);
 }
 
 using Build = Subject (*)();
@@ -227,12 +261,16 @@ const Row kSubjects[] = {
     {"ListView ListViewCurrentChanged, key", ListViewCurrentChanged, Input::DownKey},
     {"UxListViewItemDelegate SignalMouseButtonRelease", UxDelegateRelease, Input::Click},
     {"SortFilterListDelegate SignalMouseButtonRelease", SortFilterDelegateRelease, Input::Click},
+    {"UxListViewItemDelegate SignalMouseMove", UxDelegateMove, Input::Move},
     {"SortFilterListDelegate SignalMouseMove, press", SortFilterDelegatePress, Input::PressOnly},
+    {"SortFilterListDelegate SignalMouseMove, move", SortFilterDelegateMove, Input::Move},
     {"ListViewPopup ItemMouseButtonRelease", ListPopupRelease, Input::Click},
     {"LanguageSelectorPopup ItemMouseButtonRelease", LanguageRelease, Input::Click},
     {"LanguageSelectorPopup language switched", LanguageChoice, Input::Click},
     {"SortFilterListViewPopup delegate release", SortFilterPopupRelease, Input::Click},
+    {"SortFilterListViewPopup delegate move", SortFilterPopupMove, Input::Move},
     {"UxListViewPopup delegate release", UxPopupRelease, Input::Click},
+    {"UxListViewPopup delegate move", UxPopupMove, Input::Move},
 };
 
 QString SettingsPath()
@@ -319,6 +357,10 @@ void TestListSignalDeletion::slotDeletes()
             QVERIFY(QTest::qWaitForWindowActive(input_window));
             QTest::keyPress(input_window->windowHandle(), Qt::Key_Down);
             if (input_window) QTest::keyRelease(input_window->windowHandle(), Qt::Key_Down);
+            break;
+        case Input::Move:
+            QCursor::setPos(input_window->mapToGlobal(row_centre + kMoveStep));
+            QTest::mouseMove(input_window->windowHandle(), row_centre + kMoveStep);
             break;
     }
 

@@ -26,6 +26,9 @@ void QmlDialog::showDialog(QString content_source)
 {
     SetProperty(QString::fromLatin1(kContentSourceProperty), content_source);
     adjustSize();
+    // Also when the size stays: the reference may have moved, or be another, since the
+    // last showing.
+    adjustPosition();
     show();
 }
 

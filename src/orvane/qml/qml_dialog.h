@@ -23,7 +23,7 @@ namespace orvane {
 // relative content source is resolved against the frame file.
 //
 // The dialog is window-modal. Every QmlDialog centres on the one default reference
-// widget, again whenever its size changes; with none (or once it is destroyed) the
+// widget in showDialog, and again whenever its size changes; with none (or once it is destroyed) the
 // window system places the dialog and it is not moved. The reference's x() and y() are
 // taken as they are, so it should be a top-level window. showDialog reuses the loaded
 // frame. A slot of the button signals that wants to delete the dialog must use

@@ -9,7 +9,8 @@
 namespace orvane {
 
 // The QML singleton "QmlNativeTooltip": lets a QML scene show Qt's native tooltip at a
-// global position, belonging to no widget.
+// global position, belonging to no widget. Shown again while it shows, it goes to the
+// new position, also with the same text.
 class ORVANE_EXPORT QmlNativeTooltip : public QObject {
     Q_OBJECT
 public:

@@ -19,6 +19,10 @@ namespace orvane {
 // set: a derived view installs its delegate with setItemDelegate and records it in
 // skin_delegate_ before the first value arrives, typically in its constructor. The
 // delegate is not owned through this record; one that dies first is simply forgotten.
+//
+// The view emits no signal of its own; Qt's pressed, clicked, doubleClicked, expanded,
+// collapsed and the others are sent from inside Qt's handling of the event, so a slot
+// connected to them must delete the view, or its window, with deleteLater.
 class ORVANE_EXPORT CustomeSkinTreeViewBase : public QTreeView {
     Q_OBJECT
     Q_PROPERTY(QColor background READ Background WRITE SetBackground)

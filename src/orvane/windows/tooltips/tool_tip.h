@@ -69,7 +69,8 @@ public:
     static void SetSingleLineToolTip(QWidget* owner, const QString& text,
                                      orvane::RoundShadowFrameArrowDir dir);
     // Makes a one-line tip of `text` and shows it for `owner` now, without registering
-    // it.
+    // it. While a one-line tip shows for `owner`, the new one takes its place there, so
+    // a text that changed shows at once.
     static void ShowSingleLineToolTip(const QPoint& pos, QWidget* owner, const QString& text,
                                       orvane::RoundShadowFrameArrowDir dir);
 };

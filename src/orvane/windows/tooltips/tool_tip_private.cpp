@@ -168,8 +168,19 @@ bool ToolTipPrivate::ShowToolTip(const QPoint& pos, RoundShadowFrameWithArrow* t
     if (!tip) return false;
     if (isVisible()) {
         // The tip already showing, asked for again by its owner: its text may have
-        // changed or the owner moved, so it is placed anew. Any other tip waits.
-        if (tip != ShownTip() || !owner || owner != current_owner_) return false;
+        // changed or the owner moved, so it is placed anew. Any other tip waits, except
+        // a new one-line tip for the owner of the one-line tip on show, which is that
+        // owner's text changed: it takes the old one's place.
+        RoundShadowFrameWithArrow* shown = ShownTip();
+        if (!owner || owner != current_owner_) return false;
+        if (tip != shown) {
+            if (!shown || !own_tips_.contains(tip) || own_tips_.value(shown) != owner) return false;
+            box_layout_->removeWidget(shown);
+            shown->hide();
+            box_layout_->addWidget(tip);
+            tip->show();
+            ReleaseIfUnused(shown);
+        }
         current_dir_ = dir;
         SettleLayouts(this);
         Place(pos, tip);

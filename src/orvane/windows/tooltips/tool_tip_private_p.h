@@ -27,7 +27,8 @@ public:
     void SetToolTip(QWidget* owner, RoundShadowFrameWithArrow* tip, RoundShadowFrameArrowDir dir);
     QWidget* ToolTipOf(QWidget* owner) const;
     // False when the window was already showing another tip, or this tip for another
-    // owner, and so left `tip` alone. The tip already showing for `owner` is placed anew.
+    // owner, and so left `tip` alone. The tip already showing for `owner` is placed anew;
+    // so is a one-line tip of `owner`'s in place of the one-line tip showing for it.
     bool ShowToolTip(const QPoint& pos, RoundShadowFrameWithArrow* tip, QWidget* owner,
                      RoundShadowFrameArrowDir dir);
 

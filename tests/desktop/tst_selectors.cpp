@@ -1,6 +1,7 @@
 // The two drop-down selectors on a real desktop: a person clicks the selector, a row of
-// its list, and the open selector again; browses the list with the keyboard; and opens
-// it from a window at the bottom of the screen.
+// its list, and the open selector again; browses the list with the keyboard; works it
+// inside a host that closes when it loses activation; and opens it from a window at the
+// bottom of the screen.
 #include "support/desktop_driver.h"
 
 #include <orvane/controls/labels/label.h>
@@ -10,6 +11,8 @@
 #include <orvane/views/lists/ux_list_view.h>
 #include <orvane/views/popups/sort_filter_list_view_popup.h>
 #include <orvane/views/popups/ux_list_view_popup.h>
+#include <orvane/windows/dialogs/modal_confirmation.h>
+#include <orvane/windows/popups/popup.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -46,6 +49,8 @@ private slots:
     void chooseAndReclose();
     void keyboard_data();
     void keyboard();
+    void hostClosingOnDeactivationStaysOpen_data();
+    void hostClosingOnDeactivationStaysOpen();
     void opensAboveAtTheBottom_data();
     void opensAboveAtTheBottom();
 
@@ -145,7 +150,7 @@ void TestDesktopSelectors::keyboard_data()
 }
 
 // Opened by a click, browsed with Down and left with Escape: nothing is chosen and the
-// keyboard is back on the selector; Down and Return then choose the next row.
+// keyboard is on the selector; Space, Down and Return then choose the next row.
 void TestDesktopSelectors::keyboard()
 {
     QFETCH(bool, themed);
@@ -157,7 +162,9 @@ void TestDesktopSelectors::keyboard()
     QVERIFY(DesktopDriver::ClickCentre(button));
     QTRY_VERIFY(popup->isVisible());
     QVERIFY(DesktopDriver::WaitForPlaced(popup));
-    QTRY_VERIFY(popup->isActiveWindow());
+    // The keyboard stays with the selector, as with a combo box.
+    QVERIFY(host_->isActiveWindow());
+    QVERIFY(button->hasFocus());
     QVERIFY(DesktopDriver::Key("Down"));
     QVERIFY(DesktopDriver::Key("Escape"));
 
@@ -169,7 +176,9 @@ void TestDesktopSelectors::keyboard()
     QVERIFY(DesktopDriver::Key("space"));
     QTRY_VERIFY(popup->isVisible());
     QVERIFY(DesktopDriver::WaitForPlaced(popup));
-    QTRY_VERIFY(popup->isActiveWindow());
+    // The keyboard stays with the selector, as with a combo box.
+    QVERIFY(host_->isActiveWindow());
+    QVERIFY(button->hasFocus());
     QVERIFY(DesktopDriver::Key("Down"));
     QVERIFY(DesktopDriver::Key("Return"));
 
@@ -179,6 +188,113 @@ void TestDesktopSelectors::keyboard()
     QTRY_VERIFY(!popup->isVisible());
     QVERIFY(!button->isChecked());
     QTRY_VERIFY(button->hasFocus());
+}
+
+void TestDesktopSelectors::hostClosingOnDeactivationStaysOpen_data()
+{
+    QTest::addColumn<bool>("themed");
+    QTest::addColumn<bool>("confirmation");  // the host is a ModalConfirmation, else a Popup
+    QTest::addColumn<QString>("ending");     // "Return", "Escape" or "click" on the next row
+    for (const bool themed : {true, false})
+        for (const bool confirmation : {false, true})
+            for (const char* ending : {"Return", "Escape", "click"})
+                QTest::addRow("%s in a %s, %s", themed ? "UxSelectorButton" : "Select",
+                              confirmation ? "ModalConfirmation" : "Popup", ending)
+                    << themed << confirmation << QString::fromLatin1(ending);
+}
+
+// A selector in a panel that closes when its window loses activation: opened with Space,
+// browsed with Down, then chosen with Return or a click, or left with Escape. The list
+// leaves the panel's window active, so the panel stays open, and the choice (or none)
+// is the selector's.
+void TestDesktopSelectors::hostClosingOnDeactivationStaysOpen()
+{
+    QFETCH(bool, themed);
+    QFETCH(bool, confirmation);
+    QFETCH(QString, ending);
+    const QRect panel_geometry(600, 200, 320, 200);
+    const QRect selector_geometry(20, 20, 180, 32);
+    // Panel-local, right of the selector, away from its list.
+    const QPoint empty_spot_from_top_right(-40, 40);
+
+    std::unique_ptr<QWidget> panel;
+    if (confirmation) {
+        // It sizes itself to its content.
+        auto box = std::make_unique<orvane::ModalConfirmation>(nullptr, true, Qt::WindowModal);
+        box->SetContent1Text(QStringLiteral("Keep the changes?"));
+        panel = std::move(box);
+    } else {
+        auto popup = std::make_unique<orvane::Popup>();
+        popup->SetDeactivateClose(true);
+        popup->resize(panel_geometry.size());
+        panel = std::move(popup);
+    }
+
+    QPushButton* button = nullptr;
+    QWidget* list = nullptr;
+    QAbstractItemView* view = nullptr;
+    if (themed) {
+        auto* selector = new UxSelectorButton(panel.get());
+        selector->SetItemList(kItems);
+        selector->SetItemSelected(kChosenId);
+        button = selector;
+        list = selector->GetListViewPopup();
+        view = selector->GetListViewPopup()->GetView();
+    } else {
+        auto* select = new Select(panel.get());
+        select->SetItemList(kItems);
+        select->SetItemSelected(kChosenId);
+        button = select;
+        list = select->GetPopup();
+        view = select->GetPopup()->GetView();
+    }
+    button->setGeometry(selector_geometry);
+    const auto chosen = [&] {
+        return themed ? static_cast<UxSelectorButton*>(button)
+                            ->GetSelectedItemData(UxSelectorButton::kItemIdRole)
+                            .toInt()
+                      : static_cast<Select*>(button)->GetSelectedItemEnum();
+    };
+    QSignalSpy selected(button, SIGNAL(SignalItemSelected(int)));
+    QSignalSpy closed(panel.get(), SIGNAL(SignalWillClose()));
+    if (confirmation) {
+        // As the blocking functions show it.
+        static_cast<orvane::ModalConfirmation*>(panel.get())
+            ->ShowToCenter(QRect(panel_geometry.center(), QSize()));
+    } else {
+        panel->move(panel_geometry.topLeft());
+        panel->show();
+    }
+    QVERIFY(DesktopDriver::WaitForPlaced(panel.get()));
+    // The user clicks into the panel, then moves the keyboard to the selector.
+    QVERIFY(DesktopDriver::Click(panel->mapToGlobal(QPoint(panel->width(), 0) + empty_spot_from_top_right)));
+    QTRY_VERIFY(panel->isActiveWindow());
+    button->setFocus(Qt::TabFocusReason);
+
+    QVERIFY(DesktopDriver::Key("space"));
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(DesktopDriver::WaitForPlaced(list));
+    QVERIFY(DesktopDriver::Key("Down"));
+    QTRY_COMPARE(view->currentIndex().row(), kChosenRow + 1);
+    if (ending == QLatin1String("click"))
+        QVERIFY(DesktopDriver::Click(RowCentre(view, kChosenRow + 1)));
+    else
+        QVERIFY(DesktopDriver::Key(ending));
+
+    const bool chooses = ending != QLatin1String("Escape");
+    const int expected = chooses ? kItems.at(kChosenRow + 1).first : kChosenId;
+    QTRY_VERIFY(!list->isVisible());
+    if (chooses) QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(chosen(), expected);
+    QVERIFY(!button->isChecked());
+    // Whatever the panel does about a lost activation has had its turns by now.
+    QTest::qWait(100);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(panel->isActiveWindow());
+    QVERIFY(button->hasFocus());
+    QCOMPARE(selected.count(), chooses ? 1 : 0);
+    if (chooses) QCOMPARE(selected.at(0).at(0).toInt(), expected);
 }
 
 void TestDesktopSelectors::opensAboveAtTheBottom_data()

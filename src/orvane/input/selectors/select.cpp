@@ -87,6 +87,7 @@ Select::Select(QWidget* parent)
             &Select::OnUpdatePopupDelegateStyle, Qt::QueuedConnection);
     view->installEventFilter(this);
     ClosePopupWithOwner(popup_, this);
+    PassListKeysToView(popup_, this, view);
     ReturnKeyboardToOwner(popup_, this);
 }
 
@@ -231,9 +232,6 @@ void Select::OnToggled()
     popup_->AdjustHeight();
     popup_->move(PlaceDropDown(this, popup_->size(), popup_->GetShadowWidths(), kPopupGap, false));
     popup_->Show();
-    // The keyboard goes to the list, so that the arrows, Return and Escape work it; a
-    // window manager does not activate a tool window by itself.
-    if (popup_->isVisible()) popup_->activateWindow();
 }
 
 void Select::OnSelected(QModelIndex index)

@@ -35,8 +35,9 @@ class SortFilterListViewPopup;
 // later, so that a slot of it may delete the Select (not emitted if the Select is gone
 // by then). Return or Enter in the open list chooses its current row as a click does,
 // one turn after the key. The list opens with the chosen row current; the arrow keys
-// move the current row without choosing. The open list takes the keyboard, and gives it
-// back to the Select when it closes with it.
+// move the current row without choosing. The keyboard stays with the Select while the
+// list shows, as with a combo box: the Select's window stays active, and the Select
+// passes Up, Down, PageUp, PageDown, Home, End, Return, Enter and Escape to the list.
 //
 // Items live in the popup's source model. Every lookup by enum runs over its rows from
 // the top and stops at the first match; SetItemList appends, so items given twice are

@@ -93,6 +93,7 @@ UxSelectorButton::UxSelectorButton(QWidget* parent)
     popup_->installEventFilter(this);
     popup_->GetView()->installEventFilter(this);
     ClosePopupWithOwner(popup_, this);
+    PassListKeysToView(popup_, this, popup_->GetView());
     ReturnKeyboardToOwner(popup_, this);
 }
 
@@ -215,9 +216,6 @@ void UxSelectorButton::OnToggled()
     popup_->move(
         PlaceDropDown(this, popup_->size(), popup_->GetShadowMargins(), kPopupGap, direction_ == PopupUp));
     popup_->Show();
-    // The keyboard goes to the list, so that the arrows, Return and Escape work it; a
-    // window manager does not activate a tool window by itself.
-    if (popup_->isVisible()) popup_->activateWindow();
 }
 
 void UxSelectorButton::ChooseCurrentRowSoon()

@@ -30,9 +30,11 @@ class UxListViewPopup;
 // button, and so does a choice in it, which then emits SignalItemSelected. A choice is
 // a click on a row or Return or Enter on the current one (taken one event-loop turn
 // after the key); the list opens with the chosen row current, and the arrow keys move
-// the current row without choosing. The open list takes the keyboard, and gives it back
-// to the button when it closes with it. A press on the button while the list is open
-// closes it through the toggle and does not reopen it.
+// the current row without choosing. The keyboard stays with the button while the list
+// shows, as with a combo box: the button's window stays active, and the button passes
+// Up, Down, PageUp, PageDown, Home, End, Return, Enter and Escape to the list. A press
+// on the button while the list is open closes it through the toggle and does not
+// reopen it.
 //
 // Placement: the list's visible frame starts at the button's left edge, 8 px below its
 // bottom edge (PopupDown) or 8 px above its top edge (PopupUp). Where the screen has no

@@ -18,8 +18,18 @@ bool CanOwnerShowPopup(const QWidget* owner);
 // used again by then. The binding is a child of the popup and ends with it or the owner.
 void ClosePopupWithOwner(QWidget* popup, QWidget* owner);
 
-// Gives the keyboard back to `owner` when `popup` hides while it had it (the user browsed
-// it, chose with a key or closed it with Escape), as a combo box's list does: a turn
+// Keeps the keyboard with `owner` while `popup`, a list, shows, as a combo box does: the
+// list's window is not activated, not even by a click in it, so the owner's window stays
+// active (a host that closes on deactivation stays open) and the focus stays on the
+// owner. The owner passes the keys that work a list (Up, Down, PageUp, PageDown, Home,
+// End, Return, Enter, Escape) to `view` as if they were typed there, ahead of the
+// shortcuts, of the popup's own rules and of the owner's window, and Escape then closes
+// the list as without a choice; other keys go on as usual. The binding is a child of
+// the popup and ends with it, the owner or the view.
+void PassListKeysToView(QWidget* popup, QWidget* owner, QWidget* view);
+
+// Gives the keyboard back to `owner` when `popup` hides while it had it anyway (a
+// platform that activates every window it shows), as a combo box's list does: a turn
 // later the owner's window is activated and the owner gets the focus. A press elsewhere,
 // another window active meanwhile, an inactive application or an owner that can no longer
 // be used keep the keyboard where it went.

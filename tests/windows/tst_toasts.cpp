@@ -258,8 +258,7 @@ void TestToasts::uxToastStaysForTheDisplayTimeThenFadesOut()
     toast->ShowToast(UxParams(anchor.get(), QStringLiteral("brief"), 0, 1000));
 
     QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 4000);
-    // Fully visible for the second (a coarse timer may fire 5% early), then a fade of
-    // 100 ms (the rest is slack).
+    // Fully visible for the second, then a fade of 100 ms (the rest is slack).
     QVERIFY2(fade_start >= 950, qPrintable(QString::number(fade_start)));
     QCOMPARE(animation->startValue().toDouble(), 1.0);
     QVERIFY2(fade_end - fade_start >= 100 && fade_end - fade_start < 600,

@@ -87,6 +87,8 @@ ToastPopup::ToastPopup(QWidget* parent) : Popup(parent)
     opacity_effect_ = new QGraphicsOpacityEffect(this);
     opacity_animation_ = new QPropertyAnimation(this);
     display_timer_ = new QTimer(this);
+    // The whole display time: a coarse timer may end it up to a twentieth early.
+    display_timer_->setTimerType(Qt::PreciseTimer);
     auto* frame = new QFrame(this);
     SetupUi(frame);
     SetContentWidget(frame);

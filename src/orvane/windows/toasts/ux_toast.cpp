@@ -63,6 +63,8 @@ UxToast* UxToast::GetIntance()
 UxToast::UxToast(QWidget* parent) : UxWindow(parent)
 {
     display_timer_ = new QTimer(this);
+    // The whole display time: a coarse timer may end it up to a twentieth early.
+    display_timer_->setTimerType(Qt::PreciseTimer);
     opacity_animation_ = new QPropertyAnimation(this);
     SetupUi();
     setWindowFlags(windowFlags() | Qt::ToolTip);

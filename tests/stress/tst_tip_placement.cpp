@@ -141,26 +141,20 @@ Opened OpenToastPopup(const Scene& scene, Spot spot)
 // The sides of the arrow tips, by direction number.
 const char* const kTipDirectionNames[] = {"left", "above", "right", "below"};
 
-// What is still wrong with a text longer than the screen is wide.
-const char kWidthBudget[] = "an arrow tip takes the host's width budget even where the screen is narrower";
-const char kOneLine[] = "a one-line tip is as wide as its text";
-
 std::vector<Kind> Kinds()
 {
     std::vector<Kind> kinds = {
         {"UxButton tooltip", OpenUxButtonTooltip},
-        {"Tip", OpenTip, true, kOneLine},
+        {"Tip", OpenTip},
         {"UxToast", OpenUxToast},
         {"ToastPopup", OpenToastPopup},
     };
     for (int direction = 0; direction < int(std::size(kTipDirectionNames)); ++direction) {
         const QByteArray side = kTipDirectionNames[direction];
         kinds.push_back({"ArrowTip " + side,
-                         [direction](const Scene& s, Spot p) { return OpenArrowTip(s, p, direction); }, true,
-                         kWidthBudget});
+                         [direction](const Scene& s, Spot p) { return OpenArrowTip(s, p, direction); }});
         kinds.push_back({"UxArrowTip " + side,
-                         [direction](const Scene& s, Spot p) { return OpenUxArrowTip(s, p, direction); },
-                         true, kWidthBudget});
+                         [direction](const Scene& s, Spot p) { return OpenUxArrowTip(s, p, direction); }});
     }
     const QPair<RoundShadowFrameArrowDir, const char*> tooltip_sides[] = {
         {ArrowDirLeftCenter, "ToolTip right of owner"},
@@ -169,9 +163,8 @@ std::vector<Kind> Kinds()
         {ArrowDirDownCenter, "ToolTip above owner"},
     };
     for (const auto& side : tooltip_sides)
-        kinds.push_back({side.second,
-                         [side](const Scene& s, Spot p) { return OpenToolTip(s, p, side.first); }, true,
-                         kOneLine});
+        kinds.push_back(
+            {side.second, [side](const Scene& s, Spot p) { return OpenToolTip(s, p, side.first); }});
     return kinds;
 }
 

@@ -197,6 +197,9 @@ private slots:
     void tipStaysOnTheScreen_data();
     void tipStaysOnTheScreen();
 
+    void tipsWrapATextWiderThanTheScreen_data();
+    void tipsWrapATextWiderThanTheScreen();
+
 private:
     void MoveMouse(const QPoint& host_local);
     void ShowHost();
@@ -508,16 +511,19 @@ const QString kEdgeText = QStringLiteral("A tip wider than its target, at the ed
 // Shows `text` on the side `direction` of `anchor` on a tip of `kind` and returns that
 // tip once it is placed: `own` for an ArrowTip, the shared one for a UxArrowTip.
 QWidget* ShowArrowTip(int kind, ArrowTip* own, const QString& text, int direction, QWidget* anchor,
-                      const QRect& rect = QRect())
+                      const QRect& rect = QRect(), int max_width = ArrowTip::Params().max_width)
 {
     if (kind == 0) {
-        own->Show(ArrowParams(text, direction, rect), anchor);
+        ArrowTip::Params params = ArrowParams(text, direction, rect);
+        params.max_width = max_width;
+        own->Show(params, anchor);
         return own;
     }
     UxArrowTip* tip = UxArrowTip::GetInstance();
     UxArrowTip::UiParams params;
     params.text = text;
     params.direction = direction;
+    params.max_width = max_width;
     params.anchor = anchor;
     params.rect = rect;
     tip->Show(params);
@@ -1025,6 +1031,72 @@ void TestArrowTips::tipStaysOnTheScreen()
     Tip fresh;
     fresh.Show(params);
     QCOMPARE(tip.geometry(), fresh.geometry());
+}
+
+void TestArrowTips::tipsWrapATextWiderThanTheScreen_data()
+{
+    QTest::addColumn<int>("kind");  // 0 ArrowTip, 1 UxArrowTip, 2 Tip
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("anchored");
+    QTest::newRow("ArrowTip below an anchor") << 0 << 3 << true;
+    QTest::newRow("ArrowTip right of a rectangle") << 0 << 2 << false;
+    QTest::newRow("UxArrowTip above an anchor") << 1 << 1 << true;
+    QTest::newRow("UxArrowTip left of a rectangle") << 1 << 0 << false;
+    QTest::newRow("Tip below an anchor") << 2 << 3 << true;
+    QTest::newRow("Tip at a point") << 2 << 3 << false;
+}
+
+// A one-line text wider than the screen, with a width budget wider still: the text wraps
+// within the screen's available width (the arrow tips' budget becomes that width) and
+// the tip grows in height, its body on the screen.
+void TestArrowTips::tipsWrapATextWiderThanTheScreen()
+{
+    QFETCH(int, kind);
+    QFETCH(int, direction);
+    QFETCH(bool, anchored);
+    const QRect a = Available();
+    const QString text = LongText();
+    const QRect target(a.center(), QSize(60, 30));
+    const auto anchor = anchored ? ShownWindow(target) : nullptr;
+    QVERIFY(!anchored || anchor);
+    const int wide_budget = 4 * a.width();
+
+    QWidget* tip = nullptr;
+    ArrowTip own;
+    Tip plain;
+    const auto show = [&](const QString& shown) -> QRect {
+        if (kind < 2) {
+            tip = ShowArrowTip(kind, &own, shown, direction, anchor.get(), anchored ? QRect() : target,
+                               wide_budget);
+            return tip ? BodyOf(tip) : QRect();
+        }
+        Tip::Params params;
+        params.text = shown;
+        params.content_margins = QMargins(4, 3, 4, 3);
+        params.shadow_widths = QMargins(5, 6, 7, 8);
+        params.anchor = anchor.get();
+        params.x = anchored ? 0 : target.x();
+        params.y = anchored ? 0 : target.y();
+        plain.Show(params);
+        tip = &plain;
+        return QRect(plain.GetContainer()->mapToGlobal(QPoint(0, 0)), plain.GetContainer()->size());
+    };
+    const int one_line_height = show(QStringLiteral("short")).height();
+    const QRect body = show(text);
+    QVERIFY(tip);
+    QVERIFY2(a.contains(body), qPrintable(Describe(body)));
+    QVERIFY2(body.height() > one_line_height, qPrintable(Describe(body)));
+    if (kind == 0) {
+        MultiLineElideLabel* label = LabelOf(&own);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) > a.width());
+        QCOMPARE(label->width(), a.width() - 36);
+    } else if (kind == 1) {
+        UxTextBrowser* browser = BrowserOf(UxArrowTip::GetInstance());
+        QCOMPARE(browser->width(), a.width() - 36 + 2);
+        QCOMPARE(browser->toPlainText(), text);
+    } else {
+        QCOMPARE(plain.findChild<QLabel*>()->text(), text);
+    }
 }
 
 QTEST_MAIN(TestArrowTips)

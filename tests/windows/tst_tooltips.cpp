@@ -138,6 +138,8 @@ private slots:
     void registrationEndsWithItsOwner();
     void oneLineTip();
     void oneLineTipsDoNotPileUp();
+    void oneLineTipWiderThanTheScreenWraps_data();
+    void oneLineTipWiderThanTheScreenWraps();
 
 private:
     std::unique_ptr<QWidget> owner_;
@@ -486,6 +488,50 @@ void TestToolTips::oneLineTipsDoNotPileUp()
     owner_.reset();
     QTRY_VERIFY(held.isNull());
     QCOMPARE(OneLineTipsOf(TooltipWindow()), 0);
+}
+
+void TestToolTips::oneLineTipWiderThanTheScreenWraps_data()
+{
+    QTest::addColumn<bool>("registered");
+    QTest::newRow("registered") << true;
+    QTest::newRow("shown at once") << false;
+}
+
+// A one-line tip whose text is wider than the screen wraps within the screen's available
+// width, and grows in height with its document; its body stays on the screen. Shown
+// again with a text that fits, a tip is as wide as its text.
+void TestToolTips::oneLineTipWiderThanTheScreenWraps()
+{
+    QFETCH(bool, registered);
+    const QRect a = Available();
+    const QString text = QString(QStringLiteral("Copy the link ")).repeated(40);
+    const auto show = [this, registered](const QString& shown) {
+        if (registered) {
+            ToolTip::SetSingleLineToolTip(owner_.get(), shown, orvane::ArrowDirDownCenter);
+            SendToolTipEvent(owner_.get());
+        } else {
+            ToolTip::ShowSingleLineToolTip(QPoint(0, 0), owner_.get(), shown, orvane::ArrowDirDownCenter);
+        }
+        return ShownTip();
+    };
+    RoundShadowFrameWithArrow* tip = show(text);
+    QVERIFY(tip);
+    TextBrowser* browser = tip->GetTextBrowser();
+    const int one_line_width = browser->fontMetrics().horizontalAdvance(text) + 2;
+    QVERIFY(one_line_width > a.width());
+    QVERIFY(browser->width() < a.width());
+    QTRY_COMPARE(browser->height(), int(browser->document()->size().height()));
+    QVERIFY(browser->height() > browser->fontMetrics().height() * 2);
+    const QMargins ring = tip->GetShadowWidths();
+    QTRY_VERIFY2(a.contains(tip->geometry().translated(TooltipWindow()->pos()).marginsRemoved(ring)),
+                 qPrintable(Describe(tip->geometry().translated(TooltipWindow()->pos()))));
+    ToolTip::hide();
+
+    const QString fits = QStringLiteral("Copy the link");
+    tip = show(fits);
+    QVERIFY(tip);
+    QCOMPARE(tip->GetTextBrowser()->width(),
+             tip->GetTextBrowser()->fontMetrics().horizontalAdvance(fits) + 2);
 }
 
 QTEST_MAIN(TestToolTips)

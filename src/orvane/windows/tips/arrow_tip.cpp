@@ -170,7 +170,8 @@ void ArrowTip::AdjustWidth()
     MultiLineElideLabel* label = ui_.multi_line_label;
     const QMargins lm = label->contentsMargins();
     const TipTextFit fit =
-        FitTipText(text_, label->font(), max_width_, ui_.vertical_layout->contentsMargins(), lm);
+        FitTipText(text_, label->font(), TipWidthOnScreen(this, max_width_, anchor_, rect_),
+                   ui_.vertical_layout->contentsMargins(), lm);
     label->setFixedWidth(fit.one_line ? fit.text_width + lm.left() + lm.right() + kOneLineAllowance
                                       : fit.budget);
 }

@@ -24,8 +24,11 @@ class MultiLineElideLabel;
 // The gap between target and tip is 8 pixels. The tip stays on the screen of its
 // target: where its side has no room for its body it opens on the other side (below
 // instead of above, left instead of right) with the caret flipped to face the target,
-// and where neither side has room it is moved inside the screen's available area. The label shows at most 5
-// lines; a "\n" in the text starts a new one, and such a text takes the whole width budget.
+// and where neither side has room it is moved inside the screen's available area. The
+// label shows at most 5 lines; a "\n" in the text starts a new one, and such a text
+// takes the whole width budget. The budget (Params::max_width) is cut to the available
+// width of the target's screen: a text longer than that wraps within it, and the tip
+// grows in height.
 //
 // One shared tip: Init() makes it a child of the given widget and installs it as a
 // filter on the whole application. From then on, entering a widget registered with

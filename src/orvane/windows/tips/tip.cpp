@@ -4,6 +4,7 @@
 
 #include <orvane/utils/screen_placement_p.h>
 #include <orvane/utils/settle_layouts_p.h>
+#include <orvane/utils/text_width_on_screen_p.h>
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,11 +37,8 @@ void Tip::Show(const Params& params)
     SetShadowWidths(params.shadow_widths);
     label_->setContentsMargins(params.content_margins);
     label_->setText(params.text);
-    // A new text reaches the frame's size through posted layout requests, which a tip
-    // that already shows would get only after it has been placed: settle it now, inside
-    // out, so that it is placed by the size it takes.
-    SettleLayouts(this);
     const QMargins sw = GetShadowWidths();
+    FitText(params, sw);
     if (params.x != 0 || params.y != 0) {
         // The body's top-left corner on the point; where that has no room, its bottom or
         // right edge.
@@ -60,6 +58,26 @@ void Tip::Show(const Params& params)
         const QPoint centre = params.anchor->mapToGlobal(params.anchor->rect().center());
         move(PlaceOnScreen(centre, QPoint(x, below), QPoint(x, above), size(), sw).pos);
     }
+}
+
+// One line as wide as the text, unless the body would then be wider than the screen it
+// shows on: then the text wraps within the screen's width and the tip grows in height.
+void Tip::FitText(const Params& params, const QMargins& shadow)
+{
+    label_->setWordWrap(false);
+    label_->setMinimumWidth(0);
+    label_->setMaximumWidth(QWIDGETSIZE_MAX);
+    // A new text reaches the frame's size through posted layout requests, which a tip
+    // that already shows would get only after it has been placed: settle it now, inside
+    // out, so that it is measured and placed by the size it takes.
+    SettleLayouts(this);
+    QPoint screen_point = ScreenPointFor(this, params.anchor);
+    if (!params.anchor && (params.x != 0 || params.y != 0)) screen_point = QPoint(params.x, params.y);
+    const int text_width = TextWidthOnScreen(this, label_->sizeHint().width(), shadow, screen_point);
+    if (text_width == 0) return;
+    label_->setWordWrap(true);
+    label_->setFixedWidth(text_width);
+    SettleLayouts(this);
 }
 
 void Tip::ShowTip(const Params& params)

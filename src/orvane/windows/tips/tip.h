@@ -11,7 +11,9 @@ class QLabel;
 namespace orvane {
 
 // A plain text label in a RoundShadowFrame (corner radius 2), shown as a tooltip window
-// at a given point or centred below a widget. The frame takes the size of its label.
+// at a given point or centred below a widget. The frame takes the size of its label:
+// one line as wide as the text, or, for a text wider than the available width of the
+// screen it shows on, lines wrapped within that width, the tip growing in height.
 // The body stays on the screen: where it has no room below the widget it opens above
 // it, where it has none right of and below the point its bottom or right edge goes to
 // the point, and where neither side has room it is moved inside the screen's available
@@ -43,6 +45,8 @@ public:
     static void HideTip();
 
 private:
+    void FitText(const Params& params, const QMargins& shadow);
+
     QLabel* label_ = nullptr;
 };
 

@@ -6,6 +6,8 @@
 #include <QSvgWidget>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
@@ -33,6 +35,12 @@ int Opposite(int direction)
         default:
             return kTipAbove;
     }
+}
+
+// The point whose screen a tip is kept on.
+QPoint TargetPoint(const QWidget* anchor, const QRect& rect)
+{
+    return anchor ? anchor->mapToGlobal(anchor->rect().center()) : rect.center();
 }
 
 }  // namespace
@@ -91,6 +99,13 @@ TipTextFit FitTipText(const QString& text, const QFont& font, int max_width, con
     return fit;
 }
 
+int TipWidthOnScreen(const QWidget* tip, int max_width, const QWidget* anchor, const QRect& rect)
+{
+    if (!tip->isWindow()) return max_width;
+    const QRect available = AvailableGeometryAt(TargetPoint(anchor, rect));
+    return available.isEmpty() ? max_width : std::min(max_width, available.width());
+}
+
 std::optional<QPoint> TipPosition(int direction, const QSize& size, const QWidget* anchor, const QRect& rect,
                                   int gap, int offset_above)
 {
@@ -138,8 +153,8 @@ std::optional<TipPlacement> PlaceTip(const QWidget* tip, int direction, const QW
     const QPoint across = *TipPosition(opposite, size, anchor, rect, gap, offset_above);
     const bool vertical = direction == kTipAbove || direction == kTipBelow;
     const QPoint flipped = vertical ? QPoint(preferred->x(), across.y()) : QPoint(across.x(), preferred->y());
-    const QPoint target = anchor ? anchor->mapToGlobal(anchor->rect().center()) : rect.center();
-    const ScreenPlacement placed = PlaceOnScreen(target, *preferred, flipped, size, margins);
+    const ScreenPlacement placed =
+        PlaceOnScreen(TargetPoint(anchor, rect), *preferred, flipped, size, margins);
     const bool flipped_across = vertical ? placed.flipped_y : placed.flipped_x;
     return TipPlacement{placed.pos, flipped_across ? opposite : direction};
 }

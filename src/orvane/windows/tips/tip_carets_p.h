@@ -61,6 +61,12 @@ struct TipTextFit {
 TipTextFit FitTipText(const QString& text, const QFont& font, int max_width, const QMargins& outer,
                       const QMargins& inner);
 
+// The width budget `max_width` of `tip`, cut to the available width of the screen that
+// holds its target (`anchor` when there is one, `rect` otherwise), so that a text longer
+// than the screen is wide wraps on it and the tip grows in height instead. A child tip,
+// or a target on no screen, keeps the whole budget.
+int TipWidthOnScreen(const QWidget* tip, int max_width, const QWidget* anchor, const QRect& rect);
+
 // Where a tip of `size` goes, on the screen, `gap` pixels from its target: `anchor`
 // when there is one, `rect` (used as it is, even invalid) otherwise. Above an anchor
 // the tip is moved right by `offset_above`. No position for an unknown direction.

@@ -158,7 +158,8 @@ void UxArrowTip::AdjustArrowsVisible()
 void UxArrowTip::AdjustTextBrowserWidth()
 {
     const TipTextFit fit =
-        FitTipText(ui_params_.text, text_browser_->font(), ui_params_.max_width,
+        FitTipText(ui_params_.text, text_browser_->font(),
+                   TipWidthOnScreen(this, ui_params_.max_width, ui_params_.anchor, ui_params_.rect),
                    ui_.vertical_layout->contentsMargins(), ui_.grid_layout->contentsMargins());
     text_browser_->setFixedWidth((fit.one_line ? fit.text_width : fit.budget) + kTextAllowance);
 }

@@ -30,7 +30,9 @@ class UxTextBrowser;
 // with the caret flipped to face the target, and where neither side has room it is
 // moved inside the screen's available area. The text may be plain or rich (detected as
 // QTextEdit::setText does); in a plain text a "\n" starts a new line. A text with a
-// "\n" takes the whole width budget.
+// "\n" takes the whole width budget. The budget (UiParams::max_width) is cut to the
+// available width of the target's screen: a text longer than that wraps within it, and
+// the tip grows in height.
 //
 // Show() lays the tip out while it is still transparent and places it one event-loop
 // turn later, so it appears where it belongs. Every later change of its size (a tip

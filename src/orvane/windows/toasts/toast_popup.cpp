@@ -1,12 +1,11 @@
 #include "toast_popup.h"
 
-#include "toast_text_width_p.h"
-
 #include <orvane/controls/labels/label.h>
 #include <orvane/qml/centring_p.h>
 #include <orvane/utils/screen_placement_p.h>
 #include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/style_state_p.h>
+#include <orvane/utils/text_width_on_screen_p.h>
 #include <orvane/windows/tips/shared_tip_p.h>
 
 #include <QFrame>
@@ -200,7 +199,8 @@ void ToastPopup::FitText()
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     frame->setFixedHeight(kFrameHeight);
     SettleLayouts(this);
-    const int text_width = ToastTextWidthOnScreen(this, label, GetShadowWidths(), anchor_);
+    const int text_width =
+        TextWidthOnScreen(this, label->sizeHint().width(), GetShadowWidths(), ScreenPointFor(this, anchor_));
     if (text_width == 0) return;
 
     const int one_line = label->sizeHint().height();

@@ -1,7 +1,5 @@
 #include "ux_toast.h"
 
-#include "toast_text_width_p.h"
-
 #include <orvane/controls/labels/ux_label.h>
 #include <orvane/look/style_manager.h>
 #include <orvane/qml/centring_p.h>
@@ -9,6 +7,7 @@
 #include <orvane/utils/screen_placement_p.h>
 #include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/style_state_p.h>
+#include <orvane/utils/text_width_on_screen_p.h>
 #include <orvane/windows/tips/shared_tip_p.h>
 
 #include <QEvent>
@@ -185,7 +184,8 @@ void UxToast::FitText()
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     label->setFixedHeight(kTextLabelHeight);
     SettleLayouts(this);
-    const int text_width = ToastTextWidthOnScreen(this, label, GetShadowMargins(), anchor_);
+    const int text_width =
+        TextWidthOnScreen(this, label->sizeHint().width(), GetShadowMargins(), ScreenPointFor(this, anchor_));
     if (text_width == 0) return;
 
     label->setWordWrap(true);

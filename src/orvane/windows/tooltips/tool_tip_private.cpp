@@ -4,6 +4,7 @@
 #include <orvane/qml/centring_p.h>
 #include <orvane/utils/screen_placement_p.h>
 #include <orvane/utils/settle_layouts_p.h>
+#include <orvane/utils/text_width_on_screen_p.h>
 
 #include <QApplication>
 #include <QDebug>
@@ -212,6 +213,7 @@ void ToolTipPrivate::Place(const QPoint& pos, RoundShadowFrameWithArrow* tip)
     // The owner's screen, or without an owner the one holding `pos`, else the window's.
     QPoint screen_point = current_owner_ ? current_owner_->mapToGlobal(current_owner_->rect().center()) : pos;
     if (!QGuiApplication::screenAt(screen_point)) screen_point = screen()->geometry().center();
+    FitOneLineTip(tip, screen_point);
     const Placement placed = CalculatePos(screen_point, tip);
     move(placed.pos);
     if (placed.nub != current_dir_) {
@@ -255,7 +257,8 @@ RoundShadowFrameWithArrow* ToolTipPrivate::MakeSingleLineTip(QWidget* owner, con
     TextBrowser* browser = tip->GetTextBrowser();
     QTextDocument* document = browser->document();
     document->setDocumentMargin(0);
-    browser->setFixedWidth(browser->fontMetrics().horizontalAdvance(text) + kSingleLineAllowance);
+    const int one_line_width = browser->fontMetrics().horizontalAdvance(text) + kSingleLineAllowance;
+    browser->setFixedWidth(one_line_width);
     browser->SetAutoAdjustHeight(true);
     QTextOption option = document->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
@@ -265,7 +268,7 @@ RoundShadowFrameWithArrow* ToolTipPrivate::MakeSingleLineTip(QWidget* owner, con
     browser->setAlignment(Qt::AlignHCenter);
     browser->SetText(text);
 
-    own_tips_.insert(tip, owner);
+    own_tips_.insert(tip, OwnTip{owner, one_line_width});
     connect(tip, &QObject::destroyed, this, &ToolTipPrivate::OnOwnTipDestroyed);
     if (owner) WatchOwner(owner);
     return tip;
@@ -317,8 +320,7 @@ ToolTipPrivate::Placement ToolTipPrivate::CalculatePos(const QPoint& screen_poin
     const QPoint flipped(StartPoint(tip, across_x).x(), StartPoint(tip, across_y).y());
     // Only the tip's body must be on the screen, not the window's margin and the shadow
     // ring around it, so that the nub still touches the owner at the screen's edge.
-    const QMargins around = box_layout_->contentsMargins() + tip->GetShadowWidths();
-    const ScreenPlacement placed = PlaceOnScreen(screen_point, start, flipped, sizeHint(), around);
+    const ScreenPlacement placed = PlaceOnScreen(screen_point, start, flipped, sizeHint(), AroundBody(tip));
     RoundShadowFrameArrowDir nub = current_dir_;
     if (placed.flipped_x) nub = MirroredX(nub);
     if (placed.flipped_y) nub = MirroredY(nub);
@@ -380,6 +382,29 @@ QPoint ToolTipPrivate::StartPoint(const RoundShadowFrameWithArrow* tip, RoundSha
     return QPoint(0, 0);
 }
 
+// The window's margin and the tip's shadow ring: what lies around the tip's body.
+QMargins ToolTipPrivate::AroundBody(RoundShadowFrameWithArrow* tip) const
+{
+    return box_layout_->contentsMargins() + tip->GetShadowWidths();
+}
+
+// One of the window's one-line tips is as wide as its text where its body then fits the
+// screen it shows on; a wider text wraps within the screen's width, and the browser,
+// following its document, grows in height.
+void ToolTipPrivate::FitOneLineTip(RoundShadowFrameWithArrow* tip, const QPoint& screen_point)
+{
+    const auto own = own_tips_.constFind(tip);
+    if (own == own_tips_.cend()) return;
+    const int one_line_width = own->one_line_width;
+    TextBrowser* browser = tip->GetTextBrowser();
+    browser->setFixedWidth(one_line_width);
+    SettleLayouts(this);
+    const int text_width = TextWidthOnScreen(this, one_line_width, AroundBody(tip), screen_point);
+    if (text_width == 0) return;
+    browser->setFixedWidth(text_width);
+    SettleLayouts(this);
+}
+
 RoundShadowFrameWithArrow* ToolTipPrivate::ShownTip() const
 {
     QLayoutItem* item = box_layout_->itemAt(0);
@@ -418,7 +443,9 @@ void ToolTipPrivate::OnOwnerDestroyed(QObject* owner)
     tips_.remove(owner);
     // The one-line tips still children of the owner are gone with it; those the window
     // has taken over are not.
-    const QList<const QObject*> made = own_tips_.keys(owner);
+    QList<const QObject*> made;
+    for (auto own = own_tips_.cbegin(); own != own_tips_.cend(); ++own)
+        if (own->owner == owner) made.append(own.key());
     for (const QObject* tip : made)
         Discard(static_cast<RoundShadowFrameWithArrow*>(const_cast<QObject*>(tip)));
     if (shown_for_ == owner) {

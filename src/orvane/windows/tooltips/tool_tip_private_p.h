@@ -63,6 +63,8 @@ private:
     void Place(const QPoint& pos, RoundShadowFrameWithArrow* tip);
     Placement CalculatePos(const QPoint& screen_point, RoundShadowFrameWithArrow* tip) const;
     QPoint StartPoint(const RoundShadowFrameWithArrow* tip, RoundShadowFrameArrowDir dir) const;
+    QMargins AroundBody(RoundShadowFrameWithArrow* tip) const;
+    void FitOneLineTip(RoundShadowFrameWithArrow* tip, const QPoint& screen_point);
     void RestoreFlippedNub();
     RoundShadowFrameWithArrow* ShownTip() const;
     bool IsRegistered(const RoundShadowFrameWithArrow* tip) const;
@@ -84,8 +86,13 @@ private:
     // it was shown with.
     QPointer<RoundShadowFrameWithArrow> flipped_nub_tip_;
     RoundShadowFrameArrowDir nub_before_flip_ = ArrowDirDownCenter;
-    // The one-line tips, each with the address of the owner it was made for.
-    QHash<const QObject*, const QObject*> own_tips_;
+    // A one-line tip: the address of the owner it was made for, and the width of its
+    // text browser with the text on one line.
+    struct OwnTip {
+        const QObject* owner = nullptr;
+        int one_line_width = 0;
+    };
+    QHash<const QObject*, OwnTip> own_tips_;
 };
 
 }  // namespace orvane

@@ -175,7 +175,7 @@ bool ToolTipPrivate::ShowToolTip(const QPoint& pos, RoundShadowFrameWithArrow* t
         RoundShadowFrameWithArrow* shown = ShownTip();
         if (!owner || owner != current_owner_) return false;
         if (tip != shown) {
-            if (!shown || !own_tips_.contains(tip) || own_tips_.value(shown) != owner) return false;
+            if (!shown || !own_tips_.contains(tip) || own_tips_.value(shown).owner != owner) return false;
             box_layout_->removeWidget(shown);
             shown->hide();
             box_layout_->addWidget(tip);

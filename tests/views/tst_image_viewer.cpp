@@ -467,6 +467,8 @@ void ImageViewerTest::pixelRatioComesFromTheName_data()
     QTest::newRow("@3x") << "a@3x.png" << qreal(3);
     QTest::newRow("@1x stays 1") << "a@1x.png" << qreal(1);
     QTest::newRow("@2x inside the name") << "a@2x-b.png" << qreal(1);
+    QTest::newRow("@2x before a second dot") << "a@2x.b.png" << qreal(2);
+    QTest::newRow("@2x SVG") << "a@2x.svg" << qreal(2);
 }
 
 void ImageViewerTest::pixelRatioComesFromTheName()
@@ -475,7 +477,12 @@ void ImageViewerTest::pixelRatioComesFromTheName()
     QFETCH(QString, name);
     QFETCH(qreal, ratio);
     PictureFolder folder;
-    const QString path = folder.Add(name, QSize(8, 8), Qt::red);
+    const QString path = name.endsWith(QLatin1String(".svg"))
+                             ? folder.AddRaw(name,
+                                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" "
+                                             "height=\"8\"><rect width=\"8\" height=\"8\" "
+                                             "fill=\"red\"/></svg>")
+                             : folder.Add(name, QSize(8, 8), Qt::red);
     ImageViewer viewer;
     const Parts parts(&viewer);
     viewer.SetImagePath(path);

@@ -14,7 +14,7 @@
 namespace orvane {
 namespace {
 
-// "@2x" to "@9x" at the end of a picture's name.
+// "@2x" to "@9x" at the end of a picture's name, before its first dot.
 constexpr int kPixelRatioSuffixLength = 3;
 
 // The most read whole of a file: as much as the loader takes of a download.
@@ -173,17 +173,20 @@ QImage ReadImageFile(const QString& path)
     QFile file;
     if (!OpenRegularFile(path, &file)) return {};
     const QByteArray hint = QFileInfo(path).suffix().toLower().toLatin1();
+    QImage image;
     if (IsSvgFormat(hint) || IsSvgFormat(DetectedFormat(&file))) {
         QByteArray svg;
-        return ReadUpTo(&file, kMaxWholeFileBytes, &svg) ? DecodeSvg(svg) : QImage();
+        if (ReadUpTo(&file, kMaxWholeFileBytes, &svg)) image = DecodeSvg(svg);
+    } else {
+        // With the suffix as the first guess and the content as the next, as QImage(path)
+        // reads; the content was just found not to be SVG.
+        QImageReader reader(&file, hint);
+        image = reader.read();
     }
-    // With the suffix as the first guess and the content as the next, as QImage(path)
-    // reads; the content was just found not to be SVG.
-    QImageReader reader(&file, hint);
-    QImage image = reader.read();
-    // Qt gives a picture read by its name ("icon@2x.png") the pixel ratio its name
-    // carries; the reader here has an opened file without a name, so it is done here.
-    const QString base = QFileInfo(path).completeBaseName();
+    // Qt gives a picture read by its name ("icon@2x.png", an SVG too) the pixel ratio
+    // that the part of its name before the first dot ends with; the readers here have
+    // an opened file or bytes without a name, so it is done here.
+    const QString base = QFileInfo(path).baseName();
     const int at = base.length() - kPixelRatioSuffixLength;
     if (!image.isNull() && at >= 0 && base[at] == QLatin1Char('@') && base[at + 2] == QLatin1Char('x') &&
         base[at + 1] >= QLatin1Char('2') && base[at + 1] <= QLatin1Char('9'))

@@ -177,6 +177,8 @@ private slots:
     void placementNearTheScreenEdges();
     void arrowsBrowseAndKeysChoose_data();
     void arrowsBrowseAndKeysChoose();
+    void listTallerThanTheScreenFollowsTheFocus_data();
+    void listTallerThanTheScreenFollowsTheFocus();
     void closesWithItsOwner_data();
     void closesWithItsOwner();
     void pressOnAnotherFieldEndsTheFocusState_data();
@@ -642,6 +644,46 @@ void TestCombos::arrowsBrowseAndKeysChoose()
     // The field keeps its focus state, and the keyboard is back on it.
     QCOMPARE(f.field->property("uFocus").toString(), QStringLiteral("true"));
     QTRY_COMPARE(QApplication::focusWidget(), f.field->GetLineEdit());
+}
+
+void TestCombos::listTallerThanTheScreenFollowsTheFocus_data()
+{
+    AddKinds();
+}
+
+// A list taller than the screen is cut to it; it opens on the checked entry, and the
+// keys bring every entry they move the focus to into view.
+void TestCombos::listTallerThanTheScreenFollowsTheFocus()
+{
+    QFETCH(Kind, kind);
+    constexpr int kEntries = 60;
+    constexpr int kChecked = 50;
+    QList<int> ids;
+    for (int id = 1; id <= kEntries; ++id) ids.append(id);
+    Fixture f(kind, ids, kChecked);
+    QVERIFY(f.Exposed());
+    QVERIFY(f.Open());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(available.contains(f.Body()));
+    const QList<QAbstractButton*> choices = Choices(f.popup);
+    QCOMPARE(choices.size(), kEntries);
+    // All of it within the list's visible part.
+    const auto seen = [&f](const QAbstractButton* button) {
+        const QWidget* box = button->parentWidget();
+        const QRect visible(box->mapToGlobal(QPoint(0, 0)), box->size());
+        return button->isVisible() &&
+               (visible & f.Body()).contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    };
+
+    QTRY_COMPARE(f.PopupFocus(), choices[kChecked - 1]);
+    QVERIFY(seen(choices[kChecked - 1]));
+    for (int i = kChecked; i < kEntries; ++i) f.Key(Qt::Key_Down);
+    QCOMPARE(f.PopupFocus(), choices.last());
+    QVERIFY(seen(choices.last()));
+    for (int i = 1; i < kEntries; ++i) f.Key(Qt::Key_Up);
+    QCOMPARE(f.PopupFocus(), choices.first());
+    QVERIFY(seen(choices.first()));
+    QVERIFY(!seen(choices.last()));
 }
 
 void TestCombos::closesWithItsOwner_data()

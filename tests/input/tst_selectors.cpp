@@ -27,6 +27,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <memory>
@@ -210,6 +211,9 @@ private slots:
     void listStaysOnScreen_data();
     void listStaysOnScreen();
     void wideListAtRightEdgeAlignsRight();
+    void listTallerThanTheScreenIsCut_data();
+    void listTallerThanTheScreenIsCut();
+    void themedListWithoutModelStillOpens();
     void browsingKeepsTheChoice_data();
     void browsingKeepsTheChoice();
     void returnChooses_data();
@@ -685,6 +689,95 @@ void TestSelectors::wideListAtRightEdgeAlignsRight()
     QCOMPARE(body.width(), selector.width() + 100);
     QCOMPARE(body.right(), selector.right());
     QCOMPARE(body.top(), selector.bottom() + 1 + 8);
+}
+
+void TestSelectors::listTallerThanTheScreenIsCut_data()
+{
+    QTest::addColumn<Opener>("opener");
+    QTest::addColumn<bool>("above");  // the larger side, where the list must open
+    const struct {
+        const char* name;
+        Opener opener;
+    } openers[] = {
+        {"PopupDown", Opener::ThemedDown}, {"PopupUp", Opener::ThemedUp}, {"Select", Opener::Select}};
+    for (const auto& opener : openers)
+        for (bool above : {false, true})
+            QTest::addRow("%s, more room %s", opener.name, above ? "above" : "below")
+                << opener.opener << above;
+}
+
+// A list whose rows the host asks for all at once, taller than either side of the
+// selector leaves, fills the larger side and scrolls there to its last row.
+void TestSelectors::listTallerThanTheScreenIsCut()
+{
+    QFETCH(Opener, opener);
+    QFETCH(bool, above);
+    constexpr int kRows = 60;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    AnyHost host(opener != Opener::Select, available, false);
+    host.window->setWindowFlag(Qt::FramelessWindowHint);
+    host.window->show();
+    QVERIFY(host.Exposed());
+    const int y = available.top() + available.height() * (above ? 2 : 1) / 3;
+    const QRect selector(QPoint(available.center().x(), y), kSelectorGeometry.size());
+    host.button->setGeometry(QRect(host.window->mapFromGlobal(selector.topLeft()), selector.size()));
+    Items items;
+    for (int id = 1; id <= kRows; ++id) items.append({id, QStringLiteral("Row %1").arg(id)});
+    if (host.themed) {
+        host.Themed()->SetItemList(items);
+        host.Themed()->SetMaxRowCount(kRows);
+        if (opener == Opener::ThemedUp) host.Themed()->SetDirection(UxSelectorButton::PopupUp);
+    } else {
+        host.Fixed()->GetPopup()->GetSourceModel()->clear();
+        host.Fixed()->SetItemList(items);
+        host.Fixed()->SetMaxRowCount(kRows);
+    }
+
+    host.button->setChecked(true);
+
+    QTRY_VERIFY(host.popup->isVisible());
+    const int gap = opener == Opener::Select ? 4 : 8;
+    const QRect body = host.ListBody();
+    QVERIFY2(available.contains(body), qPrintable(QStringLiteral("list at %1, %2 %3 x %4")
+                                                      .arg(body.x())
+                                                      .arg(body.y())
+                                                      .arg(body.width())
+                                                      .arg(body.height())));
+    if (above) {
+        QCOMPARE(body.bottom() + 1 + gap, selector.top());
+        QCOMPARE(body.top(), available.top());
+    } else {
+        QCOMPARE(body.top(), selector.bottom() + 1 + gap);
+        QCOMPARE(body.bottom(), available.bottom());
+    }
+
+    // The wheel over the list brings its last row into view.
+    QWidget* viewport = host.view->viewport();
+    const QModelIndex last = host.view->model()->index(kRows - 1, 0);
+    const auto last_seen = [&] { return viewport->rect().contains(host.view->visualRect(last)); };
+    const QPoint at = viewport->mapToGlobal(viewport->rect().center());
+    QWidget* list_window = host.popup->window();
+    QCursor::setPos(at);
+    for (int notch = 0; notch < kRows && !last_seen(); ++notch) {
+        QWheelEvent wheel(list_window->mapFromGlobal(at), at, QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(list_window->windowHandle(), &wheel);
+    }
+    QVERIFY(last_seen());
+}
+
+// A host may take the model away; the list then opens at the height it has, as its
+// popup's Show() does.
+void TestSelectors::themedListWithoutModelStillOpens()
+{
+    AnyHost host(true);
+    QVERIFY(host.Exposed());
+    host.Themed()->GetListViewPopup()->SetModel(nullptr);
+
+    host.button->setChecked(true);
+
+    QTRY_VERIFY(host.popup->isVisible());
 }
 
 void TestSelectors::browsingKeepsTheChoice_data()

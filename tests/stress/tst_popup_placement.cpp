@@ -224,24 +224,17 @@ Opened OpenStripMenu(const Scene& scene, Spot spot)
     return opened;
 }
 
-// What is still wrong with content larger than the screen.
-const char kButtonColumn[] =
-    "a combo list is a column of buttons as tall and as wide as they ask, with no scrolling";
-const char kRowCount[] = "a list shows the rows its host asks for, however tall they are";
-
 std::vector<Kind> Kinds()
 {
     return {
-        {"ComboLineEdit", OpenComboLineEdit, true, kButtonColumn},
-        {"DoubleLineItemComboLineEdit", OpenDoubleLineCombo, true, kButtonColumn},
-        {"ComboLineEdit narrow", OpenNarrowCombo, true, kButtonColumn},
-        {"Select", OpenSelect, true, kRowCount},
+        {"ComboLineEdit", OpenComboLineEdit},
+        {"DoubleLineItemComboLineEdit", OpenDoubleLineCombo},
+        {"ComboLineEdit narrow", OpenNarrowCombo},
+        {"Select", OpenSelect},
         {"UxSelectorButton down",
-         [](const Scene& s, Spot p) { return OpenUxSelector(s, p, UxSelectorButton::PopupDown); }, true,
-         kRowCount},
+         [](const Scene& s, Spot p) { return OpenUxSelector(s, p, UxSelectorButton::PopupDown); }},
         {"UxSelectorButton up",
-         [](const Scene& s, Spot p) { return OpenUxSelector(s, p, UxSelectorButton::PopupUp); }, true,
-         kRowCount},
+         [](const Scene& s, Spot p) { return OpenUxSelector(s, p, UxSelectorButton::PopupUp); }},
         // The picker has one size: nothing in it grows.
         {"DateEditWidget", OpenDateEdit, false},
         {"Menu submenu", OpenMenuSubmenu},

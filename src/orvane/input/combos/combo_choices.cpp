@@ -1,5 +1,8 @@
 #include "combo_choices_p.h"
 
+#include <orvane/utils/screen_placement_p.h>
+#include <orvane/utils/settle_layouts_p.h>
+#include <orvane/windows/menus/menu_column_p.h>
 #include <orvane/windows/popups/popup.h>
 
 #include <QAbstractButton>
@@ -8,19 +11,22 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace orvane {
 namespace {
 
 // Room above the first choice and below the last.
 constexpr int kChoicesVerticalMargin = 4;
+const char kContentBoxName[] = "content_box_";
 
 }  // namespace
 
-// Watches the popup's show and the buttons' keys.
+// Watches the popup's show and wheel and the buttons' keys.
 class ComboChoices::Keys : public QObject {
 public:
-    Keys(Popup* popup, QButtonGroup* group) : QObject(popup), popup_(popup), group_(group)
+    Keys(Popup* popup, QButtonGroup* group, MenuColumn* column)
+        : QObject(popup), popup_(popup), group_(group), column_(column)
     {
         popup->installEventFilter(this);
     }
@@ -34,6 +40,9 @@ protected:
             case QEvent::Show:
                 if (watched == popup_) FocusStart();
                 return false;
+            case QEvent::Wheel:
+                // What the buttons leave reaches the popup.
+                return watched == popup_ && Scroll(static_cast<QWheelEvent*>(event));
             case QEvent::KeyPress:
                 return watched != popup_ && HandleKey(static_cast<QAbstractButton*>(watched),
                                                       static_cast<QKeyEvent*>(event)->key());
@@ -48,7 +57,22 @@ private:
         const QList<QAbstractButton*> buttons = group_->buttons();
         if (buttons.isEmpty()) return;
         QAbstractButton* checked = group_->checkedButton();
-        (checked ? checked : buttons.first())->setFocus(Qt::PopupFocusReason);
+        Focus(checked ? checked : buttons.first(), Qt::PopupFocusReason);
+    }
+
+    void Focus(QAbstractButton* button, Qt::FocusReason reason)
+    {
+        button->setFocus(reason);
+        column_->Reveal(button);
+    }
+
+    bool Scroll(QWheelEvent* event)
+    {
+        const QList<QAbstractButton*> buttons = group_->buttons();
+        if (!column_->IsCut() || buttons.isEmpty()) return false;
+        column_->ScrollByWheel(event->angleDelta().y(), buttons.first()->height());
+        event->accept();
+        return true;
     }
 
     bool HandleKey(QAbstractButton* button, int key)
@@ -59,12 +83,11 @@ private:
         switch (key) {
             case Qt::Key_Up:
             case Qt::Key_Left:
-                if (index > 0) buttons[index - 1]->setFocus(Qt::BacktabFocusReason);
+                if (index > 0) Focus(buttons[index - 1], Qt::BacktabFocusReason);
                 return true;
             case Qt::Key_Down:
             case Qt::Key_Right:
-                if (index >= 0 && index + 1 < buttons.size())
-                    buttons[index + 1]->setFocus(Qt::TabFocusReason);
+                if (index >= 0 && index + 1 < buttons.size()) Focus(buttons[index + 1], Qt::TabFocusReason);
                 return true;
             case Qt::Key_Return:
             case Qt::Key_Enter:
@@ -78,6 +101,7 @@ private:
 
     Popup* popup_;
     QButtonGroup* group_;
+    MenuColumn* column_;
 };
 
 ComboChoices::ComboChoices(Popup* popup, const QString& default_name, const QSize& initial_size)
@@ -92,10 +116,10 @@ ComboChoices::ComboChoices(Popup* popup, const QString& default_name, const QSiz
     frame_layout->setContentsMargins(0, 0, 0, 0);
 
     auto* content_box = new QFrame(frame_);
-    content_box->setObjectName(QStringLiteral("content_box_"));
+    content_box->setObjectName(QLatin1String(kContentBoxName));
     content_box->setFrameShape(QFrame::NoFrame);
     content_box->setFrameShadow(QFrame::Raised);
-    buttons_layout_ = new QVBoxLayout(content_box);
+    buttons_layout_ = new MenuColumn(content_box);
     buttons_layout_->setObjectName(QStringLiteral("verticalLayout_2"));
     buttons_layout_->setSpacing(0);
     buttons_layout_->setContentsMargins(0, kChoicesVerticalMargin, 0, kChoicesVerticalMargin);
@@ -103,7 +127,7 @@ ComboChoices::ComboChoices(Popup* popup, const QString& default_name, const QSiz
 
     popup->SetContentWidget(frame_);
     group_ = new QButtonGroup(popup);
-    keys_ = new Keys(popup, group_);
+    keys_ = new Keys(popup, group_, buttons_layout_);
 }
 
 QFrame* ComboChoices::GetFrame() const
@@ -147,6 +171,26 @@ void ComboChoices::Add(QAbstractButton* button, int id, bool checked)
     ids_.insert(button, id);
     keys_->Watch(button);
     if (checked) button->setChecked(true);
+}
+
+void FitChoicesToScreen(RoundShadowFrame* popup, const QPoint& anchor)
+{
+    auto* box = popup->findChild<QFrame*>(QLatin1String(kContentBoxName));
+    auto* column = box ? dynamic_cast<MenuColumn*>(box->layout()) : nullptr;
+    if (!column) return;
+    column->SetHeightLimit(0);
+    column->SetWidthLimit(0);
+    SettleLayouts(popup);
+    const QRect available = AvailableGeometryAt(anchor);
+    if (available.isEmpty()) return;
+    // Only the body, inside the shadow, must be on the screen.
+    const QSize excess = popup->size().shrunkBy(popup->GetShadowWidths()) - available.size();
+    // The popup takes the size its layouts ask for; a hidden one has not laid its
+    // children out yet.
+    const QSize full = column->sizeHint();
+    if (excess.height() > 0) column->SetHeightLimit(full.height() - excess.height());
+    if (excess.width() > 0) column->SetWidthLimit(full.width() - excess.width());
+    if (excess.height() > 0 || excess.width() > 0) SettleLayouts(popup);
 }
 
 }  // namespace orvane

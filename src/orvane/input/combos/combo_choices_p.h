@@ -7,12 +7,14 @@
 class QAbstractButton;
 class QButtonGroup;
 class QFrame;
+class QPoint;
 class QString;
-class QVBoxLayout;
 
 namespace orvane {
 
+class MenuColumn;
 class Popup;
+class RoundShadowFrame;
 
 // The body the two combo popups share: their content frame, laid out as
 //
@@ -28,6 +30,10 @@ class Popup;
 // one after, and choose nothing: Qt's own arrow handling in an exclusive group would
 // click the next button, a choice made by browsing. Space, Return and Enter click the
 // focused button, as the mouse does.
+//
+// A list larger than the screen is cut to it (FitChoicesToScreen): its buttons then
+// scroll, with the wheel over the popup, and the focus moved by the keys brings its
+// button into view. A button wider than the cut is cut with it.
 class ComboChoices {
 public:
     // Builds the form on a new frame named `default_name`, `initial_size` at start, and
@@ -58,7 +64,7 @@ private:
 
     Popup* popup_ = nullptr;
     QFrame* frame_ = nullptr;
-    QVBoxLayout* buttons_layout_ = nullptr;
+    MenuColumn* buttons_layout_ = nullptr;
     QButtonGroup* group_ = nullptr;
     QHash<QAbstractButton*, int> ids_;
     // A child of the popup.
@@ -72,5 +78,11 @@ void ComboChoices::Fill(const QMap<int, Entry>& items, int checked_id, MakeButto
     for (auto it = items.cbegin(); it != items.cend(); ++it)
         Add(make_button(it.value()), it.key(), it.key() == checked_id);
 }
+
+// Cuts the choices of `popup`, a combo popup built on ComboChoices, so that its body
+// fits in the available geometry of the screen holding `anchor`, and lays the popup out
+// at that size; uncut where it fits, and on no screen. The list scrolls back to its
+// first button.
+void FitChoicesToScreen(RoundShadowFrame* popup, const QPoint& anchor);
 
 }  // namespace orvane

@@ -1,8 +1,9 @@
 #include "combo_field_p.h"
 
+#include "combo_choices_p.h"
+
 #include <orvane/input/line_edits/line_edit.h>
 #include <orvane/utils/screen_placement_p.h>
-#include <orvane/utils/settle_layouts_p.h>
 #include <orvane/utils/widget_functions.h>
 #include <orvane/windows/frames/round_shadow_frame.h>
 #include <orvane/windows/popups/popup_owner_p.h>
@@ -14,6 +15,12 @@
 namespace orvane {
 namespace {
 
+// The point whose screen keeps the list.
+QPoint AnchorOf(const LineEdit* field)
+{
+    return field->mapToGlobal(field->rect().center());
+}
+
 void MovePopup(LineEdit* field, RoundShadowFrame* popup, int y)
 {
     const int shadow = popup->GetShadowWidth();
@@ -22,9 +29,8 @@ void MovePopup(LineEdit* field, RoundShadowFrame* popup, int y)
     // The other side of the field: the body starts at its left edge, and lies above it as
     // far as it lies below it on the preferred side.
     const QPoint flipped(-shadow, field->height() - (y + size.height()));
-    const QPoint anchor = field->mapToGlobal(field->rect().center());
-    popup->move(PlaceOnScreen(anchor, field->mapToGlobal(preferred), field->mapToGlobal(flipped), size,
-                              QMargins(shadow, shadow, shadow, shadow))
+    popup->move(PlaceOnScreen(AnchorOf(field), field->mapToGlobal(preferred), field->mapToGlobal(flipped),
+                              size, QMargins(shadow, shadow, shadow, shadow))
                     .pos);
 }
 
@@ -48,9 +54,10 @@ void OpenComboPopup(LineEdit* field, RoundShadowFrame* popup, int y)
     if (!CanOwnerShowPopup(field)) return;
     field->GetRightButton1()->setChecked(true);
     // Placed before it shows, so that it does not flash at its last place; the size the
-    // choices ask for is known once the style and the layouts have been applied.
+    // choices ask for is known once the style and the layouts have been applied, and
+    // cut to the screen.
     popup->ensurePolished();
-    SettleLayouts(popup);
+    FitChoicesToScreen(popup, AnchorOf(field));
     MovePopup(field, popup, y);
     popup->show();
     MovePopup(field, popup, y);

@@ -21,7 +21,8 @@ void SetUpComboField(LineEdit* field, RoundShadowFrame* popup, Qt::Alignment ali
 // popup's body ends where the field does. Where the body would leave the screen there,
 // it opens on the other side of the field instead: above it, mirrored (the gap between
 // body and field kept), or starting at the field's left edge; where neither side has
-// room, it is moved onto the screen. The popup's window is activated, so that it has
+// room, it is moved onto the screen. A list larger than the screen is cut to it first
+// and scrolls (see ComboChoices). The popup's window is activated, so that it has
 // the keyboard. Nothing for a field that is hidden or disabled.
 void OpenComboPopup(LineEdit* field, RoundShadowFrame* popup, int y);
 

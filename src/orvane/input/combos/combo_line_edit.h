@@ -23,7 +23,10 @@ namespace orvane {
 // The popup opens below the field, its visible body 4 px below the field's bottom and
 // ending at the field's right edge. Where that would take the body off the screen, it
 // opens above the field instead (4 px above its top) or starting at its left edge, and
-// where neither side has room it is moved onto the screen. A press on the field while
+// where neither side has room it is moved onto the screen. A list taller or wider than
+// the screen's available geometry is cut to it: its entries then scroll with the wheel,
+// and the focus moved by Up and Down brings its entry into view; an entry wider than the
+// cut is cut with it. A press on the field while
 // the popup is open only closes the popup. A hidden or disabled field does not open
 // it, and a field hidden or disabled while it is open (itself, or a page or window
 // around it) closes it, as without a choice.

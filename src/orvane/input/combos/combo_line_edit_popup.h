@@ -18,7 +18,7 @@ class ComboChoices;
 // The drop-down list of ComboLineEdit: a Popup holding one checkable Button per entry,
 // stacked in ascending id order, of which one at a time is checked. It closes itself on
 // a choice and by the closing rules of Popup (auto close on); it takes the size its
-// buttons ask for.
+// buttons ask for, cut to the screen when its field opens it.
 //
 // Object names for style sheets: "ComboLineEditPopup" (the content frame, when it has no
 // name of its own), "content_box_" (the frame around the buttons: 4 px above the first

@@ -19,7 +19,8 @@ class ComboChoices;
 // The drop-down list of DoubleLineItemComboLineEdit: a Popup holding one checkable
 // DoubleLineButton per entry (first line over second line), stacked in ascending id
 // order, of which one at a time is checked. It closes itself on a choice and by the
-// closing rules of Popup (auto close on); it takes the size its buttons ask for.
+// closing rules of Popup (auto close on); it takes the size its buttons ask for, cut to
+// the screen when its field opens it.
 //
 // Object names for style sheets: "DoubleLineItemComboPopup" (the content frame, when it
 // has no name of its own), "content_box_" (the frame around the buttons: 4 px above the

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QSortFilterProxyModel>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -229,9 +230,17 @@ void Select::OnToggled()
     const QModelIndex chosen = chosen_.isValid() ? ToViewIndex(chosen_.row()) : QModelIndex();
     view->setCurrentIndex(
         chosen.isValid() && !view->isRowHidden(chosen.row(), chosen.parent()) ? chosen : QModelIndex());
+    // The rows asked for, cut to the screen beside the Select; the view scrolls the rest.
+    // Show() would size it to the rows again.
     popup_->AdjustHeight();
-    popup_->move(PlaceDropDown(this, popup_->size(), popup_->GetShadowWidths(), kPopupGap, false));
-    popup_->Show();
+    const QMargins shadow = popup_->GetShadowWidths();
+    const int body = popup_->height() - shadow.top() - shadow.bottom();
+    const int fit = DropDownBodyHeight(this, body, kPopupGap);
+    if (fit < body) popup_->setFixedHeight(fit + shadow.top() + shadow.bottom());
+    popup_->move(PlaceDropDown(this, popup_->size(), shadow, kPopupGap, false));
+    // As the popup's Show(): shown only with rows to show.
+    const QAbstractItemModel* shown = popup_->GetSortFilterModel();
+    popup_->setVisible((shown ? shown : popup_->GetSourceModel())->rowCount() > 0);
 }
 
 void Select::OnSelected(QModelIndex index)

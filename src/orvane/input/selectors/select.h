@@ -25,7 +25,9 @@ class SortFilterListViewPopup;
 //
 // Checking shows the list, its visible frame at the Select's left edge and 4 px below
 // its bottom edge, as wide as the Select; where the screen has no room below, the list
-// opens 4 px above the top edge instead. Unchecking hides it. The list opens only for a
+// opens 4 px above the top edge instead. A list taller than the room on either side
+// (SetMaxRowCount) is cut to the larger side and opens there; its rows scroll. Unchecking
+// hides it. The list opens only for a
 // Select that is visible and enabled (checking one that is not unchecks it again), and
 // closes, as without a choice, when the Select is hidden or disabled, itself or through
 // an ancestor. The list closing by itself (a press outside, Escape, deactivation)

@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStandardItem>
@@ -210,12 +211,24 @@ void UxSelectorButton::OnToggled()
     UxListView* view = popup_->GetView();
     view->setCurrentIndex(chosen_.model() == view->model() ? QModelIndex(chosen_) : QModelIndex());
     if (popup_width_equal_to_selector_) popup_->SetContentFixedWidth(width());
-    // The window at the size the popup gives it for the current rows, to place it by.
+    // The window at the size the popup gives it for the current rows, cut to the screen
+    // beside the button (the view scrolls the rest), to place it by. The popup's Show()
+    // would size it to the rows again.
     popup_->AdjustHeight();
     SettleLayouts(popup_);
-    popup_->move(
-        PlaceDropDown(this, popup_->size(), popup_->GetShadowMargins(), kPopupGap, direction_ == PopupUp));
-    popup_->Show();
+    const QMargins shadow = popup_->GetShadowMargins();
+    const int body = popup_->height() - shadow.top() - shadow.bottom();
+    const int fit = DropDownBodyHeight(this, body, kPopupGap);
+    if (fit < body) {
+        // The height AdjustHeight() fixed.
+        const int content = popup_->UxShadowFrame::GetContentFrame()->minimumHeight();
+        popup_->SetContentFixedHeight(content - (body - fit));
+        SettleLayouts(popup_);
+    }
+    popup_->move(PlaceDropDown(this, popup_->size(), shadow, kPopupGap, direction_ == PopupUp));
+    // As the popup's Show(): nothing for a model without rows.
+    const QAbstractItemModel* model = popup_->GetModel();
+    if (!model || model->rowCount() > 0) popup_->UxWindow::Show();
 }
 
 void UxSelectorButton::ChooseCurrentRowSoon()

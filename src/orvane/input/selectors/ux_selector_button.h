@@ -38,7 +38,9 @@ class UxListViewPopup;
 //
 // Placement: the list's visible frame starts at the button's left edge, 8 px below its
 // bottom edge (PopupDown) or 8 px above its top edge (PopupUp). Where the screen has no
-// room on that side, the list opens on the other; a list wider than the button that
+// room on that side, the list opens on the other, and a list taller than the room on
+// either side (SetMaxRowCount) is cut to the larger side and opens there, its rows
+// scrolling; a list wider than the button that
 // would run off the screen is aligned with the button's right edge. With the popup
 // width equal to the selector (the default) the list's content is as wide as the
 // button.

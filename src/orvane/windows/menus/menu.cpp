@@ -20,10 +20,6 @@
 namespace orvane {
 namespace {
 
-// One wheel notch scrolls a cut menu by three rows of a MenuItem's height.
-constexpr int kWheelNotch = 120;
-constexpr int kRowsPerNotch = 3;
-
 MenuColumn* ColumnOf(const Menu* menu)
 {
     return static_cast<MenuColumn*>(menu->GetContainer()->layout());
@@ -138,7 +134,7 @@ void Menu::wheelEvent(QWheelEvent* event)
         RoundShadowFrame::wheelEvent(event);
         return;
     }
-    column->ScrollBy(-event->angleDelta().y() * kRowsPerNotch * kMenuRowHeight / kWheelNotch);
+    column->ScrollByWheel(event->angleDelta().y(), kMenuRowHeight);
     event->accept();
 }
 

@@ -9,10 +9,11 @@
 
 namespace orvane {
 
-// The column of a Menu's rows: a vertical box that can be cut to a height, its rows then
-// scrolled inside it. It asks for no more than the cut height, lays the rows out at
-// their full height and shifts them by the scroll offset; the container clips what lies
-// outside. The rows stay the container's children and items of this layout.
+// The column of a Menu's rows, and of a combo list's choices: a vertical box that can be
+// cut to a height, its rows then scrolled inside it, and to a width. It asks for no more
+// than the cut size, lays the rows out at their full height and shifts them by the
+// scroll offset; the container clips what lies outside, a row wider than the cut width
+// included. The rows stay the container's children and items of this layout.
 class MenuColumn : public QVBoxLayout {
 public:
     explicit MenuColumn(QWidget* parent) : QVBoxLayout(parent) {}
@@ -25,6 +26,13 @@ public:
         invalidate();
     }
 
+    // 0 or less: no cut.
+    void SetWidthLimit(int limit)
+    {
+        width_limit_ = limit;
+        invalidate();
+    }
+
     // Scrolls by `delta` pixels (positive: towards the last row), as far as there is more
     // to show; false when nothing moved.
     bool ScrollBy(int delta)
@@ -34,6 +42,26 @@ public:
         offset_ = offset;
         LayOut();
         return true;
+    }
+
+    // Scrolls by the wheel's `angle_delta` (eighths of a degree, positive away from the
+    // user, towards the first row): three rows of `row_height` a notch.
+    bool ScrollByWheel(int angle_delta, int row_height)
+    {
+        return ScrollBy(-angle_delta * kRowsPerNotch * row_height / kWheelNotch);
+    }
+
+    // Scrolls as little as brings all of `row`, a widget of the column, into view.
+    void Reveal(const QWidget* row)
+    {
+        if (!IsCut()) return;
+        const QRect inside = visible_.marginsRemoved(contentsMargins());
+        const QRect place = row->geometry();
+        if (place.top() < inside.top()) {
+            ScrollBy(place.top() - inside.top());
+        } else if (place.bottom() > inside.bottom()) {
+            ScrollBy(std::min(place.bottom() - inside.bottom(), place.top() - inside.top()));
+        }
     }
 
     bool IsCut() const { return FullHeight() > visible_.height() || offset_ > 0; }
@@ -55,6 +83,7 @@ private:
     QSize Cut(QSize size) const
     {
         if (limit_ > 0) size.setHeight(std::min(size.height(), limit_));
+        if (width_limit_ > 0) size.setWidth(std::min(size.width(), width_limit_));
         return size;
     }
 
@@ -88,7 +117,12 @@ private:
         }
     }
 
+    // One notch of the wheel, in eighths of a degree.
+    static constexpr int kWheelNotch = 120;
+    static constexpr int kRowsPerNotch = 3;
+
     int limit_ = 0;
+    int width_limit_ = 0;
     int offset_ = 0;
     QRect visible_;
 };

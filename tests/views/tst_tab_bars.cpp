@@ -275,6 +275,8 @@ private slots:
     void stripMenuAtTheScreensEdgeLiesOnIt();
     void stripMenuOfManyTabsReachesEveryTab();
     void stripMenuKeepsItsRowsWhenNothingChanged();
+    void stripMenuClosesWithTheStrip_data();
+    void stripMenuClosesWithTheStrip();
 };
 
 void TabBarsTest::uxTabBarChecksFirstTabSilently()
@@ -1026,6 +1028,34 @@ void TabBarsTest::stripMenuKeepsItsRowsWhenNothingChanged()
     QCOMPARE(MenuTexts(menu), listed);
     for (const QPointer<MenuItem>& row : kept) QVERIFY(row);
     menu->close();
+}
+
+void TabBarsTest::stripMenuClosesWithTheStrip_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("strip disabled") << "strip disabled";
+    QTest::newRow("window disabled") << "window disabled";
+    QTest::newRow("page hidden") << "page hidden";
+}
+
+void TabBarsTest::stripMenuClosesWithTheStrip()
+{
+    // The host turns to another page, or disables the strip, while its menu shows.
+    QFETCH(QString, change);
+    QWidget window;
+    auto* page = new QWidget(&window);
+    auto* strip = new ScrollTabBarWithMenu(page);
+    FillStrip(strip, 8, 300);
+    window.resize(400, 100);
+    ShowAndWait(&window);
+    QSignalSpy closed(strip->findChild<Menu*>(), &Menu::SignalWillClose);
+    const auto [more, menu] = ClickMoreButton(strip);
+    QTRY_VERIFY(menu->isVisible());
+    if (change == "strip disabled") strip->setEnabled(false);
+    if (change == "window disabled") window.setEnabled(false);
+    if (change == "page hidden") page->hide();
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(closed.count(), 1);
 }
 
 QTEST_MAIN(TabBarsTest)

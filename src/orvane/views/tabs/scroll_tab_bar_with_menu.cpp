@@ -6,6 +6,7 @@
 
 #include <orvane/controls/buttons/button.h>
 #include <orvane/windows/frames/border_button_frame.h>
+#include <orvane/windows/popups/popup_owner_p.h>
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -36,6 +37,8 @@ ScrollTabBarWithMenu::ScrollTabBarWithMenu(QWidget* parent) : QFrame(parent), ui
 
     ext_menu_ = new TabBarExtMenu(this);
     ext_menu_->hide();
+    // A menu of tabs the user can no longer see or reach goes with them.
+    ClosePopupWithOwner(ext_menu_, this);
     connect(ext_menu_, &TabBarExtMenu::sgnMenuClicked, this, &ScrollTabBarWithMenu::OnMenuClicked);
 
     more_button_frame_ = new BorderButtonFrame(this);

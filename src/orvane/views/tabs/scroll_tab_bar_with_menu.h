@@ -23,7 +23,8 @@ class TabBarExtMenu;
 // into view when checked), and
 // while they are wider than the strip a more-button in a 52-pixel slot at the right end
 // opens a menu of the tabs scrolled fully or partly out of view, in tab order, at the
-// cursor (kept on the screen, and cut to it with its rows scrolling, as Menu is). Choosing
+// cursor (kept on the screen, and cut to it with its rows scrolling, as Menu is; closed,
+// as without a choice, when the strip is hidden or disabled, itself or an ancestor). Choosing
 // one checks it; a checked tab is scrolled into view with 20 pixels to spare before
 // SignalTabClicked is emitted; a slot may delete the strip or its window. The checked
 // tab stays in view as the strip is shown and resized, until the wheel scrolls the tabs;

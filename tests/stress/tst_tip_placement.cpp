@@ -107,14 +107,22 @@ Opened OpenToolTip(const Scene& scene, Spot spot, RoundShadowFrameArrowDir dir)
     return opened;
 }
 
-Opened OpenUxToast(const Scene& scene, Spot spot)
+// A toast's anchor at the spot, and its text for the scene, shown long enough to look at.
+template <typename Params>
+QWidget* PutToastAnchor(const Scene& scene, Spot spot, Params* params)
 {
     auto* anchor = new QWidget;
     scene.Put(anchor, SpotRect(spot, kAnchorSize));
+    params->anchor = anchor;
+    params->text = scene.large ? kLongText : kShortText;
+    params->display_ms = 60000;
+    return anchor;
+}
+
+Opened OpenUxToast(const Scene& scene, Spot spot)
+{
     UxToast::UiParams params;
-    params.anchor = anchor;
-    params.text = scene.large ? kLongText : kShortText;
-    params.display_ms = 60000;
+    QWidget* anchor = PutToastAnchor(scene, spot, &params);
     UxToast::GetIntance()->ShowToast(params);
     return {UxToast::GetIntance(), {}, GlobalRect(anchor), Axis::None, {}, {}};
 }
@@ -128,12 +136,8 @@ ToastPopup* SharedToastPopup()
 
 Opened OpenToastPopup(const Scene& scene, Spot spot)
 {
-    auto* anchor = new QWidget;
-    scene.Put(anchor, SpotRect(spot, kAnchorSize));
     ToastPopup::Params params;
-    params.anchor = anchor;
-    params.text = scene.large ? kLongText : kShortText;
-    params.display_ms = 60000;
+    QWidget* anchor = PutToastAnchor(scene, spot, &params);
     ToastPopup::ShowToast(params, true);
     return {SharedToastPopup(), {}, GlobalRect(anchor), Axis::None, {}, {}};
 }
